@@ -1,0 +1,36 @@
+#include "engine/number_format.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace engine {
+
+QString shortNumber(qint64 amount) {
+    if (amount < 100000) return QString::number(amount);
+    struct Band {
+        qint64 from;
+        qint64 unit;
+        char suffix;
+    };
+    static constexpr Band bands[] = {
+        {10000000000000LL, 1000000000000LL, 't'},
+        {1000000000LL, 1000000000LL, 'b'},
+        {10000000LL, 1000000LL, 'm'},
+        {100000LL, 1000LL, 'k'},
+    };
+    for (const Band& b : bands) {
+        if (amount < b.from) continue;
+        // Whole tenths of the unit: the cut happens here, in integers.
+        const qint64 tenths = amount / (b.unit / 10);
+        return QStringLiteral("%1.%2%3").arg(tenths / 10).arg(tenths % 10).arg(QChar(b.suffix));
+    }
+    return QString::number(amount);
+}
+
+QString realText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value)) + QStringLiteral(".0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace engine

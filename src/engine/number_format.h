@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace engine {
+
+// Every number format the game's texts use lives here.
+
+// Amounts below 100,000 in full; above, thousands "k", from 10,000,000 millions "m", from
+// 1,000,000,000 billions "b", from 10^13 trillions "t"; one digit after the point, cut and
+// never rounded: 123456 -> "123.4k".
+QString shortNumber(qint64 amount);
+
+// A real written as its shortest decimal, a whole one with ".0" (30.0, 16.5, 1.3).
+QString realText(double value);
+
+} // namespace engine
