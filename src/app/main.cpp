@@ -1,0 +1,25 @@
+#include "app/app_host.h"
+#include "app/frame_driver.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brimvale"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Brimvale"));
+
+    engine::FrameLoop loop;
+    engine::Rng rng = engine::Rng::seededFromSystem();
+    engine::SystemClock clock;
+    engine::DesktopPlatform platform;
+    app::AppHost host({loop, rng, clock, platform});
+    if (!host.load()) return 1;
+
+    app::FrameDriver driver(loop);
+    driver.start();
+    return application.exec();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/change.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace app {
+
+// Holds the one running scene (login, main, log-out) and replaces it whole. The view shows
+// the QML of the current scene's name and binds to its root model.
+class SceneSwitcher : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString scene READ scene NOTIFY sceneChanged)
+    Q_PROPERTY(QObject* root READ root NOTIFY sceneChanged)
+    Q_PROPERTY(QString view READ view NOTIFY sceneChanged)
+public:
+    using Factory = std::function<std::unique_ptr<QObject>()>;
+    using QObject::QObject;
+
+    // `view` is the QML file that shows the scene, relative to the module ("core/MainScene.qml").
+    void registerScene(const QString& name, const QString& view, Factory factory) {
+        factories_[name] = {view, std::move(factory)};
+    }
+    QString scene() const { return scene_; }
+    QString view() const { return view_; }
+    QObject* root() const { return root_.get(); }
+
+    // The old scene is deleted only after the view has let go of it.
+    Q_INVOKABLE bool switchTo(const QString& name);
+
+signals:
+    void sceneChanged();
+
+private:
+    struct Entry {
+        QString view;
+        Factory factory;
+    };
+    std::map<QString, Entry> factories_;
+    QString scene_;
+    QString view_;
+    std::unique_ptr<QObject> root_;
+};
+
+} // namespace app
