@@ -2,8 +2,7 @@
 
 namespace app {
 
-FrameDriver::FrameDriver(engine::FrameLoop& loop, QObject* parent)
-    : QObject(parent), loop_(loop) {
+FrameDriver::FrameDriver(engine::FrameLoop& loop, QObject* parent) : QObject(parent), loop_(loop) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(4);
     connect(&timer_, &QTimer::timeout, this, [this] {
