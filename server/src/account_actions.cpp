@@ -1,0 +1,125 @@
+#include "game_actions.h"
+
+#include "player_name.h"
+
+namespace brimvale::server {
+
+namespace {
+
+constexpr size_t kMaxLookupBytes = 1024;
+constexpr size_t kMaxEmailBytes = 320;
+constexpr size_t kMaxTitleBytes = 4096;
+
+const char* const kAccountChanged =
+    "Your account was changed by another session. Please log in again.";
+const char* const kNameTaken = "That name is already taken.";
+
+void requireGoodName(const std::string& name) {
+    if (const auto problem = playerNameProblem(name)) throw Refusal{*problem};
+}
+
+} // namespace
+
+PlayerAuth GameActions::signIn(const RequestFields& fields, const char* tokenKey,
+                               const std::string& address) {
+    return auth_.check(fields.text("playerName", kMaxLookupBytes),
+                       fields.text(tokenKey, kMaxLookupBytes), address);
+}
+
+Reply GameActions::getPlayerRecords(const RequestFields& fields, const std::string& address) {
+    const PlayerAuth who = signIn(fields, "playerToken", address);
+    const auto record = store_.record(who.id);
+    // A new account has no record yet: that is a success with a null record.
+    nlohmann::json stored = record ? nlohmann::json::parse(*record) : nlohmann::json(nullptr);
+    return Reply::ok("", {{"primaryRecord", std::move(stored)}});
+}
+
+Reply GameActions::updatePlayerRecords(const RequestFields& fields, const std::string& address) {
+    const PlayerAuth who = signIn(fields, "playerToken", address);
+    const auto& record = fields.value("primaryRecord");
+    if (!record.is_object()) throw Refusal{"The save record could not be read."};
+    const std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kMaxRecordBytes) throw Refusal{"The save record is too large."};
+    if (store_.saveRecord(who, text) != PlayerStore::Outcome::Done) throw Refusal{kAccountChanged};
+    return Reply::ok("Saved.");
+}
+
+Reply GameActions::getPlayerDetails(const RequestFields& fields, const std::string& address) {
+    const PlayerAuth who = signIn(fields, "playerToken", address);
+    const auto details = store_.details(who.id);
+    if (!details) throw Refusal{kAccountChanged};
+    return Reply::ok("", {{"playerEmail", details->email},
+                          {"playerFlag", nlohmann::json::parse(details->flagJson, nullptr, false)},
+                          {"playerTitle", details->title}});
+}
+
+Reply GameActions::updatePlayerDetails(const RequestFields& fields, const std::string& address) {
+    const PlayerAuth who = signIn(fields, "playerToken", address);
+    // "playerFlag" is the server's own: an echoed one is ignored.
+    DetailsUpdate update;
+    update.email = fields.optionalText("playerEmail", kMaxEmailBytes);
+    update.title = fields.optionalText("playerTitle", kMaxTitleBytes);
+    update.score = fields.optionalNumber("playerScore");
+    update.ascensions = fields.optionalWhole("playerAscensions");
+    if (store_.updateDetails(who, update) != PlayerStore::Outcome::Done)
+        throw Refusal{kAccountChanged};
+    return Reply::ok("Your details were updated.");
+}
+
+Reply GameActions::changeToken(const PlayerAuth& who, const std::string& newToken) {
+    if (store_.updateTokenHash(who, hasher_.hash(newToken)) != PlayerStore::Outcome::Done)
+        throw Refusal{kAccountChanged};
+    auth_.forget(who.name);
+    return Reply::ok("Your password was changed.");
+}
+
+Reply GameActions::updatePlayerToken(const RequestFields& fields, const std::string& address) {
+    if (fields.has("newPlayerToken")) {
+        const std::string newToken = fields.token("newPlayerToken");
+        return changeToken(signIn(fields, "currentPlayerToken", address), newToken);
+    }
+    // The older form proves only the e-mail address, which anyone may know: it must
+    // carry the current password as well.
+    if (!fields.has("currentPlayerToken"))
+        throw Refusal{"To change your password, please enter your current password as well. "
+                      "The e-mail address alone is not enough."};
+    const std::string newToken = fields.token("playerToken");
+    const std::string email = fields.text("playerEmail", kMaxEmailBytes);
+    const PlayerAuth who = signIn(fields, "currentPlayerToken", address);
+    const auto details = store_.details(who.id);
+    if (!details || details->email != email)
+        throw Refusal{"That e-mail address does not match this account."};
+    return changeToken(who, newToken);
+}
+
+Reply GameActions::updatePlayerName(const RequestFields& fields, const std::string& address) {
+    const std::string current = fields.text("currentPlayerName", kMaxLookupBytes);
+    const std::string wanted = fields.text("newPlayerName", kMaxLookupBytes);
+    const PlayerAuth who =
+        auth_.check(current, fields.text("playerToken", kMaxLookupBytes), address);
+    requireGoodName(wanted);
+    switch (store_.rename(who, wanted)) {
+    case PlayerStore::Outcome::Done:
+        auth_.forget(who.name);
+        return Reply::ok("Your name was changed.");
+    case PlayerStore::Outcome::NameTaken:
+        throw Refusal{kNameTaken};
+    case PlayerStore::Outcome::AccountChanged:
+        break;
+    }
+    throw Refusal{kAccountChanged};
+}
+
+Reply GameActions::addPlayer(const RequestFields& fields, const std::string&) {
+    const std::string name = fields.text("playerName", kMaxLookupBytes);
+    requireGoodName(name);
+    const std::string token = fields.token("playerToken");
+    const std::string email = fields.text("playerEmail", kMaxEmailBytes);
+    // Checked before hashing too, so a taken name costs no hash; add() decides for sure.
+    if (store_.find(name)) throw Refusal{kNameTaken};
+    if (store_.add(name, hasher_.hash(token), email) != PlayerStore::Outcome::Done)
+        throw Refusal{kNameTaken};
+    return Reply::ok("Account created.");
+}
+
+} // namespace brimvale::server

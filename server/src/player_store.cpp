@@ -1,0 +1,248 @@
+#include "player_store.h"
+
+#include "player_name.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace brimvale::server {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS players ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL,"
+    " name_key TEXT NOT NULL UNIQUE,"
+    " token_hash TEXT NOT NULL,"
+    " email TEXT NOT NULL,"
+    " flag TEXT NOT NULL DEFAULT '0',"
+    " title TEXT NOT NULL DEFAULT '',"
+    " score REAL NOT NULL DEFAULT 0,"
+    " ascensions INTEGER)",
+    "CREATE INDEX IF NOT EXISTS players_by_score ON players(score DESC, name_key)",
+    // Kept apart from players so that board reads and detail updates never touch the
+    // (large) save records.
+    "CREATE TABLE IF NOT EXISTS records ("
+    " player_id INTEGER PRIMARY KEY REFERENCES players(id),"
+    " saved_at INTEGER NOT NULL,"
+    " record TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS record_backups ("
+    " id INTEGER PRIMARY KEY,"
+    " player_id INTEGER NOT NULL REFERENCES players(id),"
+    " saved_at INTEGER NOT NULL,"
+    " record TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS record_backups_by_player ON record_backups(player_id, id)",
+};
+
+std::int64_t now() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+} // namespace
+
+PlayerStore::PlayerStore(const std::string& path) : pool_(path) {
+    auto db = pool_.acquire();
+    Transaction tx(*db, Transaction::Kind::Write);
+    for (const char* sql : kSchema)
+        db->execute(sql);
+    tx.commit();
+}
+
+std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
+    auto db = pool_.acquire();
+    auto query = db->prepare("SELECT id, name, token_hash FROM players WHERE name_key = ?1");
+    query.bind(1, foldPlayerName(name));
+    if (!query.step()) return std::nullopt;
+    return PlayerAuth{query.integer(0), query.text(1), query.text(2)};
+}
+
+template <typename Write>
+PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write) {
+    std::lock_guard lock(writeMutex_);
+    auto db = pool_.acquire();
+    Transaction tx(*db, Transaction::Kind::Write);
+    {
+        // The token may have changed since it was checked.
+        auto check = db->prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
+        check.bind(1, who.id).bind(2, who.tokenHash);
+        if (!check.step()) return Outcome::AccountChanged;
+    }
+    const Outcome outcome = write(*db);
+    if (outcome == Outcome::Done) tx.commit();
+    return outcome;
+}
+
+PlayerStore::Outcome PlayerStore::add(std::string_view name, std::string_view tokenHash,
+                                      std::string_view email) {
+    std::lock_guard lock(writeMutex_);
+    auto db = pool_.acquire();
+    Transaction tx(*db, Transaction::Kind::Write);
+    bool added = false;
+    {
+        auto insert = db->prepare("INSERT INTO players(name, name_key, token_hash, email)"
+                                  " VALUES(?1, ?2, ?3, ?4)"
+                                  " ON CONFLICT(name_key) DO NOTHING RETURNING id");
+        insert.bind(1, name).bind(2, foldPlayerName(name)).bind(3, tokenHash).bind(4, email);
+        added = insert.step();
+    }
+    if (!added) return Outcome::NameTaken;
+    tx.commit();
+    return Outcome::Done;
+}
+
+std::optional<std::string> PlayerStore::record(std::int64_t id) {
+    auto db = pool_.acquire();
+    auto query = db->prepare("SELECT record FROM records WHERE player_id = ?1");
+    query.bind(1, id);
+    if (!query.step()) return std::nullopt;
+    return query.text(0);
+}
+
+PlayerStore::Outcome PlayerStore::saveRecord(const PlayerAuth& who, std::string_view recordJson) {
+    return write(who, [&](Database& db) {
+        const std::int64_t savedAt = now();
+        db.prepare("INSERT INTO records(player_id, saved_at, record) VALUES(?1, ?2, ?3)"
+                   " ON CONFLICT(player_id) DO UPDATE"
+                   " SET saved_at = excluded.saved_at, record = excluded.record")
+            .bind(1, who.id)
+            .bind(2, savedAt)
+            .bind(3, recordJson)
+            .run();
+        db.prepare("INSERT INTO record_backups(player_id, saved_at, record) VALUES(?1, ?2, ?3)")
+            .bind(1, who.id)
+            .bind(2, savedAt)
+            .bind(3, recordJson)
+            .run();
+        db.prepare("DELETE FROM record_backups WHERE player_id = ?1 AND id <="
+                   " (SELECT id FROM record_backups WHERE player_id = ?1"
+                   "  ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+            .bind(1, who.id)
+            .bind(2, std::int64_t{kBackupsKept})
+            .run();
+        return Outcome::Done;
+    });
+}
+
+std::optional<PlayerDetails> PlayerStore::details(std::int64_t id) {
+    auto db = pool_.acquire();
+    auto query = db->prepare("SELECT email, flag, title FROM players WHERE id = ?1");
+    query.bind(1, id);
+    if (!query.step()) return std::nullopt;
+    return PlayerDetails{query.text(0), query.text(1), query.text(2)};
+}
+
+PlayerStore::Outcome PlayerStore::updateDetails(const PlayerAuth& who,
+                                                const DetailsUpdate& update) {
+    return write(who, [&](Database& db) {
+        // A NULL parameter keeps the stored value: only the fields sent are changed.
+        auto statement = db.prepare("UPDATE players SET"
+                                    " email = COALESCE(?2, email),"
+                                    " title = COALESCE(?3, title),"
+                                    " score = COALESCE(?4, score),"
+                                    " ascensions = COALESCE(?5, ascensions)"
+                                    " WHERE id = ?1");
+        statement.bind(1, who.id);
+        update.email ? statement.bind(2, *update.email) : statement.bindNull(2);
+        update.title ? statement.bind(3, *update.title) : statement.bindNull(3);
+        update.score ? statement.bind(4, *update.score) : statement.bindNull(4);
+        update.ascensions ? statement.bind(5, *update.ascensions) : statement.bindNull(5);
+        statement.run();
+        return Outcome::Done;
+    });
+}
+
+PlayerStore::Outcome PlayerStore::updateTokenHash(const PlayerAuth& who, std::string_view newHash) {
+    return write(who, [&](Database& db) {
+        db.prepare("UPDATE players SET token_hash = ?2 WHERE id = ?1")
+            .bind(1, who.id)
+            .bind(2, newHash)
+            .run();
+        return Outcome::Done;
+    });
+}
+
+PlayerStore::Outcome PlayerStore::rename(const PlayerAuth& who, std::string_view newName) {
+    return write(who, [&](Database& db) {
+        const std::string key = foldPlayerName(newName);
+        {
+            auto holder = db.prepare("SELECT id FROM players WHERE name_key = ?1");
+            holder.bind(1, key);
+            if (holder.step() && holder.integer(0) != who.id) return Outcome::NameTaken;
+        }
+        db.prepare("UPDATE players SET name = ?2, name_key = ?3 WHERE id = ?1")
+            .bind(1, who.id)
+            .bind(2, newName)
+            .bind(3, key)
+            .run();
+        return Outcome::Done;
+    });
+}
+
+std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset) {
+    auto query = db.prepare("SELECT name, title, score, ascensions FROM players"
+                            " ORDER BY score DESC, name_key LIMIT ?2 OFFSET ?1");
+    query.bind(1, offset).bind(2, std::int64_t{kPageSize});
+    std::vector<BoardRow> rows;
+    while (query.step()) {
+        BoardRow row{offset + static_cast<std::int64_t>(rows.size()) + 1, query.text(0),
+                     query.text(1), query.real(2), std::nullopt};
+        if (!query.isNull(3)) row.ascensions = query.integer(3);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+namespace {
+
+std::int64_t boardSize(Database& db) {
+    auto count = db.prepare("SELECT COUNT(*) FROM players");
+    count.step();
+    return count.integer(0);
+}
+
+std::int64_t lastPageOffset(std::int64_t size) {
+    return std::max<std::int64_t>(0, size - PlayerStore::kPageSize);
+}
+
+} // namespace
+
+BoardPage PlayerStore::page(std::int64_t offset) {
+    auto db = pool_.acquire();
+    Transaction snapshot(*db, Transaction::Kind::Read);
+    const std::int64_t size = boardSize(*db);
+    offset = std::max<std::int64_t>(0, offset);
+    if (offset >= size) offset = lastPageOffset(size);
+    BoardPage page{rowsFrom(*db, offset), false};
+    snapshot.commit();
+    return page;
+}
+
+BoardPage PlayerStore::pageAround(std::string_view name) {
+    auto db = pool_.acquire();
+    Transaction snapshot(*db, Transaction::Kind::Read);
+    std::optional<std::int64_t> placesAbove;
+    {
+        auto player = db->prepare("SELECT score, name_key FROM players WHERE name_key = ?1");
+        player.bind(1, foldPlayerName(name));
+        if (player.step()) {
+            auto above =
+                db->prepare("SELECT (SELECT COUNT(*) FROM players WHERE score > ?1)"
+                            " + (SELECT COUNT(*) FROM players WHERE score = ?1 AND name_key < ?2)");
+            above.bind(1, player.real(0)).bind(2, player.text(1));
+            above.step();
+            placesAbove = above.integer(0);
+        }
+    }
+    std::int64_t offset = 0;
+    if (placesAbove) {
+        // Half a page above the player, the rest below, kept inside the board.
+        offset = std::max<std::int64_t>(0, *placesAbove - kPageSize / 2);
+        offset = std::min(offset, lastPageOffset(boardSize(*db)));
+    }
+    BoardPage page{rowsFrom(*db, offset), placesAbove.has_value()};
+    snapshot.commit();
+    return page;
+}
+
+} // namespace brimvale::server

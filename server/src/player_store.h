@@ -1,0 +1,85 @@
+#pragma once
+
+#include "database.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brimvale::server {
+
+struct PlayerAuth {
+    std::int64_t id = 0;
+    std::string name;
+    std::string tokenHash;
+};
+
+struct PlayerDetails {
+    std::string email;
+    std::string flagJson;
+    std::string title;
+};
+
+// Only the fields present are written.
+struct DetailsUpdate {
+    std::optional<std::string> email;
+    std::optional<std::string> title;
+    std::optional<double> score;
+    std::optional<std::int64_t> ascensions;
+};
+
+struct BoardRow {
+    std::int64_t position = 0;
+    std::string name;
+    std::string title;
+    double score = 0;
+    std::optional<std::int64_t> ascensions;
+};
+
+struct BoardPage {
+    std::vector<BoardRow> rows;
+    bool playerFound = false;
+};
+
+// Accounts, save records and their backups, and the board, in one SQLite file.
+// Writes that depend on what was read (the account's token still being the one just
+// checked, a name still being free) run inside BEGIN IMMEDIATE.
+class PlayerStore {
+public:
+    static constexpr int kBackupsKept = 10;
+    static constexpr int kPageSize = 10;
+
+    explicit PlayerStore(const std::string& path);
+
+    std::optional<PlayerAuth> find(std::string_view name);
+
+    enum class Outcome { Done, NameTaken, AccountChanged };
+
+    Outcome add(std::string_view name, std::string_view tokenHash, std::string_view email);
+    // The stored record as JSON text; nothing when the account has none yet.
+    std::optional<std::string> record(std::int64_t id);
+    Outcome saveRecord(const PlayerAuth& who, std::string_view recordJson);
+    std::optional<PlayerDetails> details(std::int64_t id);
+    Outcome updateDetails(const PlayerAuth& who, const DetailsUpdate& update);
+    Outcome updateTokenHash(const PlayerAuth& who, std::string_view newHash);
+    Outcome rename(const PlayerAuth& who, std::string_view newName);
+
+    // An offset at or past the end answers the last page.
+    BoardPage page(std::int64_t offset);
+    // The page with the named player in its middle, or the first page if not found.
+    BoardPage pageAround(std::string_view name);
+
+private:
+    // One writer at a time inside this process, so writers queue here instead of
+    // spinning in SQLite's busy handler; the busy timeout still covers other processes.
+    template <typename Write> Outcome write(const PlayerAuth& who, Write&& write);
+    std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset);
+
+    ConnectionPool pool_;
+    std::mutex writeMutex_;
+};
+
+} // namespace brimvale::server
