@@ -1,0 +1,45 @@
+#include "account/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace account {
+
+DataFolder DataFolder::standard() {
+    return DataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString DataFolder::filePath(const QString& name) const {
+    return QDir(path_).filePath(name);
+}
+
+bool DataFolder::exists(const QString& name) const {
+    return QFile::exists(filePath(name));
+}
+
+std::optional<QJsonObject> DataFolder::readObject(const QString& name) const {
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    return document.object();
+}
+
+bool DataFolder::writeObject(const QString& name, const QJsonObject& content) const {
+    if (!QDir().mkpath(path_)) return false;
+    QSaveFile file(filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+bool DataFolder::remove(const QString& name) const {
+    const QString file = filePath(name);
+    return !QFile::exists(file) || QFile::remove(file);
+}
+
+} // namespace account

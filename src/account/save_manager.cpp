@@ -1,0 +1,38 @@
+#include "account/save_manager.h"
+
+namespace account {
+
+SaveManager::SaveManager(DataFolder folder) : folder_(std::move(folder)) {}
+
+bool SaveManager::write_save(const QJsonObject& content) {
+    if (!folder_.writeObject(UNpath, content)) return false;
+    folder_.remove(path);
+    return true;
+}
+
+std::optional<QJsonObject> SaveManager::read_save() {
+    std::optional<QJsonObject> record = folder_.readObject(UNpath);
+    if (record && record->value(QStringLiteral("Username")) == QStringLiteral("Corvina :3"))
+        CorvinaCheck = 1;
+    return record;
+}
+
+bool SaveManager::create_new_save_file() {
+    return write_save(data);
+}
+
+void SaveManager::logOut() {
+    FetchedData = {};
+    FetchedTitles = {};
+    Username.clear();
+    Password.clear();
+    ServerTime = QString();
+    Email.clear();
+    playerFlagged = QString();
+    ActiveTitle.clear();
+    CorvinaCheck = 0;
+    path = kOldestSaveName;
+    UNpath = kOlderSaveName;
+}
+
+} // namespace account
