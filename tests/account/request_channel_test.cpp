@@ -1,6 +1,7 @@
 // Request channels against a scripted HTTP server on 127.0.0.1.
 #include "account/request_channel.h"
 #include "account/server_connection.h"
+#include "channel_listener.h"
 #include "fake_http_server.h"
 
 #include <QJsonArray>
@@ -13,31 +14,12 @@ using account::RequestChannel;
 using account::ServerConnection;
 using account::ServerEndpoint;
 using account::ServerReply;
+using testing_support::ChannelListener;
 using testing_support::FakeHttpServer;
 
 namespace {
 
 const QString kToken = QStringLiteral("TESTS-123456789");
-
-struct Completion {
-    bool success;
-    QString message;
-    QJsonValue data;
-};
-
-// One channel and everything it completed with.
-struct Listener {
-    std::vector<Completion> completions;
-    void attach(RequestChannel& channel) {
-        QObject::connect(&channel, &RequestChannel::completed,
-                         [this](bool success, const QString& message, const QJsonValue& data) {
-                             completions.push_back({success, message, data});
-                         });
-    }
-    bool waitFor(size_t count) {
-        return QTest::qWaitFor([&] { return completions.size() >= count; }, 5000);
-    }
-};
 
 class RequestChannelTest : public ::testing::Test {
 protected:
@@ -53,8 +35,7 @@ protected:
 TEST_F(RequestChannelTest, PostsOneEnvelopeWithTheFieldsBesideActionAndToken) {
     RequestChannel& save = channel("SaveFile", "updatePlayerRecords");
     http.onRequest = [&](int i) { http.answer(i, 200, R"({"success":true,"message":""})"); };
-    Listener heard;
-    heard.attach(save);
+    ChannelListener heard(save);
 
     QJsonObject fields{{"playerName", "Ann"},
                        {"primaryRecord", QJsonObject{{"Gold", 5}}},
@@ -96,13 +77,12 @@ TEST_F(RequestChannelTest, EnvelopeRepliesArriveAsSent) {
         {R"({"success":false,"message":"No.","data":{"x":1}})", false, "No.", QJsonValue()},
     };
     RequestChannel& login = channel("LoginRequest", "getPlayerRecords");
-    Listener heard;
-    heard.attach(login);
+    ChannelListener heard(login);
     for (const Case& c : cases) {
         http.onRequest = [&](int i) { http.answer(i, 200, c.body); };
         ASSERT_TRUE(login.send());
         ASSERT_TRUE(heard.waitFor(heard.completions.size() + 1)) << c.body;
-        const Completion& got = heard.completions.back();
+        const ChannelListener::Completion& got = heard.completions.back();
         EXPECT_EQ(got.success, c.success) << c.body;
         EXPECT_EQ(got.message, c.message) << c.body;
         EXPECT_EQ(got.data, c.data) << c.body;
@@ -130,8 +110,7 @@ TEST_F(RequestChannelTest, AnythingButAReadableEnvelopeIsAFailureWithTheFixedTex
         {"hang-up", 0, ""},
     };
     RequestChannel& world = channel("GetTime", "getWorld");
-    Listener heard;
-    heard.attach(world);
+    ChannelListener heard(world);
     for (const Case& c : cases) {
         http.onRequest = [&](int i) {
             if (c.status == 0)
@@ -141,7 +120,7 @@ TEST_F(RequestChannelTest, AnythingButAReadableEnvelopeIsAFailureWithTheFixedTex
         };
         ASSERT_TRUE(world.send());
         ASSERT_TRUE(heard.waitFor(heard.completions.size() + 1)) << c.what;
-        const Completion& got = heard.completions.back();
+        const ChannelListener::Completion& got = heard.completions.back();
         EXPECT_FALSE(got.success) << c.what;
         EXPECT_EQ(got.message, ServerReply::kNoAnswerMessage) << c.what;
         EXPECT_TRUE(got.data.isNull()) << c.what;
@@ -152,8 +131,7 @@ TEST_F(RequestChannelTest, AnythingButAReadableEnvelopeIsAFailureWithTheFixedTex
 TEST_F(RequestChannelTest, NoAnswerWithinTheTimeOutFailsAndFreesTheChannel) {
     server.setTimeoutMs(150);
     RequestChannel& poll = channel("UpdateCheck", "getWorld");
-    Listener heard;
-    heard.attach(poll);
+    ChannelListener heard(poll);
     ASSERT_TRUE(poll.send()); // held: never answered
     ASSERT_TRUE(heard.waitFor(1));
     EXPECT_FALSE(heard.completions[0].success);
@@ -177,8 +155,7 @@ TEST_F(RequestChannelTest, NeverCompletesInsideSend) {
     RequestChannel reachable(server, "GetTime", "getWorld", &scene);
     RequestChannel unreachable(nowhere, "EmergencyCheck", "getWorld", &scene);
     for (RequestChannel* c : {&reachable, &unreachable}) {
-        Listener heard;
-        heard.attach(*c);
+        ChannelListener heard(*c);
         ASSERT_TRUE(c->send());
         EXPECT_TRUE(heard.completions.empty()) << c->name().toStdString();
         ASSERT_TRUE(heard.waitFor(1));
@@ -189,8 +166,7 @@ TEST_F(RequestChannelTest, NeverCompletesInsideSend) {
 
 TEST_F(RequestChannelTest, OneRequestAtATimeAndFreeAgainInsideItsCompletion) {
     RequestChannel& load = channel("LoadSave", "getPlayerRecords");
-    Listener heard;
-    heard.attach(load);
+    ChannelListener heard(load);
     bool resent = false;
     QObject::connect(&load, &RequestChannel::completed, [&] {
         if (!resent) resent = load.send();
@@ -255,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Order, TwoChannelsInFlight, ::testing::Bool());
 
 TEST_F(RequestChannelTest, AChannelDestroyedInFlightHearsNothing) {
     auto* save = new RequestChannel(server, "SaveFile", "updatePlayerRecords", &scene);
-    Listener heard;
-    heard.attach(*save);
+    ChannelListener heard(*save);
     ASSERT_TRUE(save->send());
     ASSERT_TRUE(QTest::qWaitFor([&] { return http.count() == 1; }, 5000));
     delete save;
