@@ -1,11 +1,14 @@
 #include "app/app_host.h"
 
+#include "engine/quick/quick_types.h"
+
 #include <QQmlContext>
 
 namespace app {
 
 AppHost::AppHost(engine::Services services)
     : services_(services), qml_(std::make_unique<QQmlApplicationEngine>()) {
+    engine::registerQuickTypes();
     qml_->rootContext()->setContextProperty(QStringLiteral("Scenes"), &scenes_);
     qml_->rootContext()->setContextProperty(QStringLiteral("AspectWindow"), &aspect_);
 }
