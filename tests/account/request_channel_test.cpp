@@ -98,7 +98,7 @@ TEST_F(RequestChannelTest, AnythingButAReadableEnvelopeIsAFailureWithTheFixedTex
     const Case cases[] = {
         {"error status with an envelope", 500, R"({"success":true,"message":"","data":null})"},
         {"not found", 404, ""},
-        {"redirect", 302, ""},
+        {"redirect", 302, R"({"success":true})"},
         {"empty body", 200, ""},
         {"not JSON", 200, "<html>busy</html>"},
         {"not an object", 200, "[true]"},
