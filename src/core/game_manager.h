@@ -4,7 +4,35 @@
 #include "engine/node.h"
 #include "engine/services.h"
 
+#include <QPointer>
+
+namespace engine {
+class Button;
+class Control;
+class ProgressBar;
+class RichLabel;
+class Timer;
+} // namespace engine
+namespace shell {
+class Settings;
+}
+namespace events {
+class RandomEvent;
+}
+namespace challenges {
+class Bosses;
+}
+
 namespace core {
+
+class AutoGrinder;
+class CharacterStats;
+class Gathering;
+class LootLog;
+class LootLogFiltering;
+class MusicPlayer;
+class Notification;
+class SoundPlayer;
 
 // The root of the main scene. It owns the game state (the public fields of GameState) for
 // the life of the scene; every panel is an element below "Canvas" and reaches the state
@@ -12,17 +40,116 @@ namespace core {
 class GameManager : public engine::Node, public GameState {
     Q_OBJECT
 public:
+    static constexpr double kFirstTownPeriod = 30;
+    static inline const QPointF kParking{1174, 188};
+
     explicit GameManager(engine::Services services, QObject* parent = nullptr);
     ~GameManager() override;
 
     engine::Services& services() { return services_; }
     engine::FrameLoop& loop() { return services_.loop; }
     engine::RandomSource& rng() { return services_.rng; }
+    engine::Platform& platform() { return services_.platform; }
     engine::Node* canvas() const { return canvas_; }
 
+    // Start-up: runs once after the scene is built, before its first frame.
+    void _ready();
+    // Fills the state from the fetched save record and sets Loading.
+    void CloudLoad();
+    // The frame update, 60 times a second.
+    void _physics_process(double delta);
+
+    // The grind button's press: one grind turn, at most one per frame.
+    void _on_grind_button_pressed();
+    // A grind turn: one step, or four when the Phoenix fires.
+    void grindTurn();
+    // One grind step.
+    void grind();
+    void RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint64 IsBoss);
+    void RollUnicorn();
+    void RollLantern();
+
+    // Shows the pop-up of a kind ("Title", "Pet", "Tool", "Shard", "Crucible", "Trophy")
+    // while that kind's settings switch is 1.
+    void Notify(const QString& type, const QString& text);
+
+    // A pet effect with factor k fires when a draw from 0 to 99 is at most
+    // k x BeastialMultiplier.
+    bool petChance(double k);
+
+    // The steeds' multipliers, read at the moment of use.
+    double omenMultiplier() const;
+    double radiantMultiplier() const;
+    double beastialMultiplier() const;
+
+    // Elements of the main screen.
+    CharacterStats& characterStats() const { return *characterStats_; }
+    engine::Button& grindButton() const { return *grindButton_; }
+    engine::Button& grindButton2() const { return *grindButton2_; }
+    AutoGrinder& autoGrinder() const { return *autoGrinder_; }
+    engine::Button& keyButton() const { return *keyButton_; }
+    engine::ProgressBar& progressBar() const { return *progressBar_; }
+    engine::RichLabel& progressLabel() const { return *progressLabel_; }
+    engine::Button& logButton() const { return *logButton_; }
+    LootLog& lootLog() const { return *lootLog_; }
+    Notification& notification() const { return *notification_; }
+    engine::Control& pedro() const { return *pedro_; }
+    engine::Control& pedroBackground() const { return *pedroBackground_; }
+    engine::Timer& townTimer() const { return *townTimer_; }
+
+    // Panels.
+    shell::Settings& settings() const { return *settings_; }
+    LootLogFiltering& lootLogFiltering() const;
+    Gathering& gathering() const { return *gathering_; }
+    events::RandomEvent& randomEvent() const { return *randomEvent_; }
+    challenges::Bosses& bosses() const { return *bosses_; }
+
+    // Sound players of the root.
+    SoundPlayer& UpgradeGear() const { return *upgradeGear_; }
+    SoundPlayer& NewPet() const { return *newPet_; }
+    SoundPlayer& CrucibleDemand() const { return *crucibleDemand_; }
+    SoundPlayer& RandomEventSoundPlayer() const { return *randomEventSound_; }
+    MusicPlayer& PedroMusic() const { return *pedroMusic_; }
+
 private:
+    void buildMainScreen();
+    void findOtherPanels();
+    void parkPanels();
+    void refreshDungeonKeys();
+    void refreshTown();
+
     engine::Services services_;
     engine::Node* canvas_;
+
+    CharacterStats* characterStats_ = nullptr;
+    engine::Button* keyButton_ = nullptr;
+    engine::ProgressBar* progressBar_ = nullptr;
+    engine::RichLabel* progressLabel_ = nullptr;
+    engine::Button* grindButton_ = nullptr;
+    engine::Button* grindButton2_ = nullptr;
+    AutoGrinder* autoGrinder_ = nullptr;
+    engine::Button* logButton_ = nullptr;
+    LootLog* lootLog_ = nullptr;
+    Notification* notification_ = nullptr;
+    engine::Control* pedro_ = nullptr;
+    engine::Control* pedroBackground_ = nullptr;
+    engine::Timer* townTimer_ = nullptr;
+    SoundPlayer* upgradeGear_ = nullptr;
+    SoundPlayer* newPet_ = nullptr;
+    SoundPlayer* crucibleDemand_ = nullptr;
+    SoundPlayer* randomEventSound_ = nullptr;
+    MusicPlayer* pedroMusic_ = nullptr;
+
+    shell::Settings* settings_ = nullptr;
+    Gathering* gathering_ = nullptr;
+    events::RandomEvent* randomEvent_ = nullptr;
+    challenges::Bosses* bosses_ = nullptr;
+
+    // Elements of other panels that the frame update writes; absent until those panels exist.
+    QPointer<engine::RichLabel> currencyCallout_;
+    QPointer<engine::Control> armoriesCallout_;
+    QPointer<engine::Control> millCallout_;
+    QPointer<engine::Control> petsButton_;
 };
 
 } // namespace core

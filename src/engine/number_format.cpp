@@ -33,4 +33,9 @@ QString realText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString roundedRealText(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return realText(std::round(value * scale) / scale);
+}
+
 } // namespace engine

@@ -15,4 +15,7 @@ QString shortNumber(qint64 amount);
 // A real written as its shortest decimal, a whole one with ".0" (30.0, 16.5, 1.3).
 QString realText(double value);
 
+// A real rounded to at most `decimals` places first, then written as realText (0.59, 30.0).
+QString roundedRealText(double value, int decimals);
+
 } // namespace engine
