@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,8 @@ namespace brimvale::server {
 namespace {
 
 // Enough workers that every client of a busy moment keeps its connection.
+constexpr int kListenBacklog = 512;
+
 size_t workerCount() {
     return std::max(32u, 2 * std::thread::hardware_concurrency());
 }
@@ -83,6 +86,10 @@ bool GameServer::start() {
     http_->new_task_queue = [] { return new httplib::ThreadPool(workerCount()); };
     http_->set_payload_max_length(kMaxBodyBytes);
     http_->set_keep_alive_max_count(1000);
+    // An idle kept-alive connection holds stop() up until it times out.
+    http_->set_keep_alive_timeout(1);
+    // Replies go out as headers then body; without this Nagle holds the body back.
+    http_->set_tcp_nodelay(true);
     http_->Post(kEndpoint, [this](const httplib::Request& request, httplib::Response& response) {
         const Reply reply = request.body.size() > kMaxBodyBytes
                                 ? Reply::refused(refusalText(413))
@@ -101,6 +108,14 @@ bool GameServer::start() {
                              "application/json");
     });
 
+    // httplib listens with a backlog of 5, so a burst of clients connecting at once has
+    // SYNs dropped and stalls for a second. Keep the socket to listen on it again deeper.
+    int listener = -1;
+    http_->set_socket_options([&listener](int socket) {
+        listener = socket;
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     port_ = config_.port == 0
                 ? http_->bind_to_any_port(config_.bindAddress)
                 : (http_->bind_to_port(config_.bindAddress, config_.port) ? config_.port : -1);
@@ -109,6 +124,7 @@ bool GameServer::start() {
         return fail("cannot listen on " + config_.bindAddress + " port " +
                     std::to_string(config_.port));
     }
+    if (listener >= 0) ::listen(listener, kListenBacklog);
     listening_ = true;
     thread_ = std::thread([this] {
         http_->listen_after_bind();

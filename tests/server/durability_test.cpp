@@ -1,0 +1,100 @@
+// The stand-alone executable: killed in the middle of saves, it keeps what it acknowledged.
+#include "support/database_peek.h"
+#include "support/server_harness.h"
+#include "support/server_process.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+using namespace brimvale::server::testing;
+using nlohmann::json;
+
+namespace {
+
+std::string writeConfig(const TempDir& dir) {
+    const auto path = (dir.path() / "server.json").string();
+    std::ofstream(path) << json({{"bindAddress", "127.0.0.1"},
+                                 {"port", 0},
+                                 {"databasePath", (dir.path() / "players.sqlite").string()},
+                                 {"developerToken", developerToken()}})
+                               .dump();
+    return path;
+}
+
+TEST(ServerDurability, KilledMidStreamOfSavesKeepsEveryAcknowledgedSave) {
+    constexpr int kSavers = 4;
+    TempDir dir;
+    const std::string config = writeConfig(dir);
+    std::vector<Account> accounts;
+    std::vector<std::atomic<std::int64_t>> acknowledged(kSavers);
+    {
+        ServerProcess process({"--config", config});
+        const int port = process.waitForPort();
+        ASSERT_GT(port, 0);
+        TestClient setup(port);
+        for (int i = 0; i < kSavers; ++i)
+            accounts.push_back(registerAccount(setup, "Durable" + std::to_string(i)));
+
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> savers;
+        for (int i = 0; i < kSavers; ++i)
+            savers.emplace_back([&, i] {
+                httplib::Client http("127.0.0.1", port);
+                for (std::int64_t n = 1; !stop; ++n) {
+                    json request =
+                        merged(accounts[i].auth(), {{"action", "updatePlayerRecords"},
+                                                    {"developerToken", developerToken()},
+                                                    {"primaryRecord", fullSaveRecord(n)}});
+                    const auto result = http.Post("/projects/toviks-server/execute.php",
+                                                  request.dump(), "application/json");
+                    if (!result) return; // the server is gone
+                    const auto reply = json::parse(result->body, nullptr, false);
+                    if (!reply.is_discarded() && reply.value("success", false)) acknowledged[i] = n;
+                }
+            });
+        // Let the saves run, then kill the server without warning while they go on.
+        while (acknowledged[kSavers - 1] < 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        process.kill(SIGKILL);
+        EXPECT_EQ(process.wait(), 128 + SIGKILL);
+        stop = true;
+        for (auto& saver : savers)
+            saver.join();
+    }
+
+    ServerProcess restarted({"--config", config});
+    const int port = restarted.waitForPort();
+    ASSERT_GT(port, 0);
+    TestClient client(port);
+    for (int i = 0; i < kSavers; ++i) {
+        const auto record =
+            client.call("getPlayerRecords", accounts[i].auth())["data"]["primaryRecord"];
+        ASSERT_TRUE(record.is_object()) << accounts[i].name;
+        // The save in flight at the kill may or may not have landed; none acknowledged is lost.
+        const std::int64_t stored = record["SaveCounter"];
+        EXPECT_GE(stored, acknowledged[i].load()) << accounts[i].name;
+        EXPECT_LE(stored, acknowledged[i].load() + 1) << accounts[i].name;
+        EXPECT_EQ(record, fullSaveRecord(stored));
+    }
+    restarted.kill(SIGTERM);
+    EXPECT_EQ(restarted.wait(), 0);
+    EXPECT_EQ(
+        DatabasePeek((dir.path() / "players.sqlite").string()).value("PRAGMA integrity_check"),
+        "ok");
+}
+
+TEST(ServerDurability, ExecutableRefusesPlainHttpOffLoopback) {
+    TempDir dir;
+    ServerProcess process({"--config", writeConfig(dir), "--bind", "0.0.0.0"});
+    EXPECT_EQ(process.waitForPort(), 0);
+    EXPECT_EQ(process.wait(), 1);
+    EXPECT_NE(process.errors().find("plain HTTP is only served on a loopback address"),
+              std::string::npos)
+        << process.errors();
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "server_harness.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+namespace brimvale::server::testing {
+
+namespace {
+constexpr const char* kEndpoint = "/projects/toviks-server/execute.php";
+}
+
+std::string sha256Hex(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+std::string developerToken() {
+    return BRIMVALE_TEST_DEV_TOKEN;
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("brimvale-server-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+TestClient::TestClient(int port) : http_("127.0.0.1", port) {
+    http_.set_keep_alive(true);
+    http_.set_tcp_nodelay(true);
+    http_.set_read_timeout(30, 0);
+    http_.set_write_timeout(30, 0);
+}
+
+nlohmann::json TestClient::call(const std::string& action, nlohmann::json fields) {
+    fields["action"] = action;
+    fields["developerToken"] = developerToken();
+    return post(fields.dump());
+}
+
+nlohmann::json TestClient::post(const std::string& body) {
+    const auto result = http_.Post(kEndpoint, body, "application/json");
+    if (!result) {
+        ADD_FAILURE() << "no answer: " << httplib::to_string(result.error());
+        return nlohmann::json::object();
+    }
+    auto reply = nlohmann::json::parse(result->body, nullptr, false);
+    if (reply.is_discarded()) {
+        ADD_FAILURE() << "answer is not JSON: " << result->body;
+        return nlohmann::json::object();
+    }
+    return reply;
+}
+
+RunningServer::RunningServer(ServerConfig config) {
+    config.databasePath = databasePath();
+    config.developerToken = developerToken();
+    if (!server_.start(config))
+        throw std::runtime_error("server did not start: " + server_.lastError());
+}
+
+Account registerAccount(TestClient& client, const std::string& name, const std::string& password) {
+    Account account{name, tokenOf(password)};
+    const auto reply = client.call(
+        "addPlayer", {{"playerName", name}, {"playerToken", account.token}, {"playerEmail", "1"}});
+    EXPECT_EQ(reply.value("success", false), true) << name << ": " << reply.dump();
+    return account;
+}
+
+nlohmann::json fullSaveRecord(std::int64_t counter) {
+    nlohmann::json record = nlohmann::json::object();
+    const char* slots[] = {"Helmet", "Chest", "Legs",     "Gloves", "Boots",
+                           "Cape",   "Ring",  "Necklace", "Sword",  "Shield"};
+    for (const char* slot : slots)
+        record[slot] = 16777216;
+    nlohmann::json titles = nlohmann::json::object();
+    for (int i = 0; i < 56; ++i)
+        titles["Title" + std::to_string(i)] = i % 2;
+    record["Titles"] = titles;
+    record["FavPets"] = {"Corgi", "Wolf", "", "Owl"};
+    record["Username"] = "Tester";
+    record["ActiveMount"] = "Omen";
+    record["Gold"] = 123456789012.0;
+    record["Multiplier"] = 1.75;
+    record["SaveCounter"] = counter;
+    while (record.size() < 188)
+        record["Field" + std::to_string(record.size())] =
+            static_cast<std::int64_t>(record.size()) * 1000003;
+    return record;
+}
+
+nlohmann::json merged(nlohmann::json base, const nlohmann::json& more) {
+    base.update(more);
+    return base;
+}
+
+} // namespace brimvale::server::testing
