@@ -1,3 +1,4 @@
+#include "account/account_services.h"
 #include "app/app_host.h"
 #include "app/frame_driver.h"
 #include "engine/clock.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     engine::Rng rng = engine::Rng::seededFromSystem();
     engine::SystemClock clock;
     engine::DesktopPlatform platform;
+    // The account store and the server connection outlive every scene; an empty server
+    // address starts the local server here.
+    account::AccountServices accountServices(account::ServerSettings::load());
     app::AppHost host({loop, rng, clock, platform});
     if (!host.load()) return 1;
 
