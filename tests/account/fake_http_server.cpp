@@ -1,6 +1,7 @@
 #include "fake_http_server.h"
 
 #include <QJsonDocument>
+#include <QSslServer>
 
 namespace testing_support {
 
@@ -8,10 +9,22 @@ QJsonObject FakeHttpServer::Request::json() const {
     return QJsonDocument::fromJson(body).object();
 }
 
-FakeHttpServer::FakeHttpServer() {
-    listener_.listen(QHostAddress::LocalHost, 0);
-    connect(&listener_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+FakeHttpServer::FakeHttpServer() : listener_(std::make_unique<QTcpServer>()) {
+    listen();
+}
+
+FakeHttpServer::FakeHttpServer(const QSslConfiguration& tls) {
+    auto secure = std::make_unique<QSslServer>();
+    secure->setSslConfiguration(tls);
+    listener_ = std::move(secure);
+    listen();
+}
+
+void FakeHttpServer::listen() {
+    listener_->listen(QHostAddress::LocalHost, 0);
+    // For HTTPS a connection is pending only once its handshake is done.
+    connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = listener_->nextPendingConnection()) {
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -23,7 +36,9 @@ FakeHttpServer::FakeHttpServer() {
 }
 
 QString FakeHttpServer::address() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(listener_.serverPort());
+    if (qobject_cast<QSslServer*>(listener_.get()))
+        return QStringLiteral("https://127.0.0.1:%1").arg(listener_->serverPort());
+    return QStringLiteral("http://127.0.0.1:%1").arg(listener_->serverPort());
 }
 
 void FakeHttpServer::readFrom(QTcpSocket* socket) {

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
+#include <memory>
 
 namespace testing_support {
 
@@ -26,7 +28,9 @@ public:
     };
 
     FakeHttpServer();
-    QString address() const; // "http://127.0.0.1:<port>"
+    // Serves HTTPS with this configuration's certificate and key.
+    explicit FakeHttpServer(const QSslConfiguration& tls);
+    QString address() const; // "http://127.0.0.1:<port>", or "https://127.0.0.1:<port>"
     int count() const { return int(requests_.size()); }
     const Request& request(int index) const { return requests_.at(index); }
 
@@ -37,9 +41,10 @@ public:
     void hangUp(int index);
 
 private:
+    void listen();
     void readFrom(QTcpSocket* socket);
 
-    QTcpServer listener_;
+    std::unique_ptr<QTcpServer> listener_;
     QMap<QTcpSocket*, QByteArray> pending_;
     QList<Request> requests_;
 };
