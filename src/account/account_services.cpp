@@ -1,12 +1,17 @@
 #include "account/account_services.h"
 
+#include <QDebug>
 #include <QDir>
 
 namespace account {
 
 AccountServices::AccountServices(const ServerSettings& settings, const DataFolder& dataFolder)
-    : saveManager_(dataFolder), server_(std::make_unique<ServerConnection>(
-                                    endpointFor(settings, dataFolder), settings.developerToken)) {}
+    : saveManager_(dataFolder) {
+    server_ = std::make_unique<ServerConnection>(endpointFor(settings, dataFolder),
+                                                 settings.developerToken);
+    // Players see only the fixed no-answer text; the reason goes to the log.
+    if (!server_->usable()) qInfo().noquote() << "No game server:" << server_->problem();
+}
 
 ServerEndpoint AccountServices::endpointFor(const ServerSettings& settings,
                                             const DataFolder& dataFolder) {
