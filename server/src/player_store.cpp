@@ -41,12 +41,12 @@ std::int64_t now() {
 
 } // namespace
 
-PlayerStore::PlayerStore(const std::string& path) : pool_(path) {
-    auto db = pool_.acquire();
-    Transaction tx(*db, Transaction::Kind::Write);
-    for (const char* sql : kSchema)
-        db->execute(sql);
-    tx.commit();
+PlayerStore::PlayerStore(const std::string& path) : pool_(path), writes_(path) {
+    writes_.run([](Database& db) {
+        for (const char* sql : kSchema)
+            db.execute(sql);
+        return true;
+    });
 }
 
 std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
@@ -59,36 +59,32 @@ std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
 
 template <typename Write>
 PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write) {
-    std::lock_guard lock(writeMutex_);
-    auto db = pool_.acquire();
-    Transaction tx(*db, Transaction::Kind::Write);
-    {
-        // The token may have changed since it was checked.
-        auto check = db->prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
-        check.bind(1, who.id).bind(2, who.tokenHash);
-        if (!check.step()) return Outcome::AccountChanged;
-    }
-    const Outcome outcome = write(*db);
-    if (outcome == Outcome::Done) tx.commit();
+    Outcome outcome = Outcome::AccountChanged;
+    writes_.run([&](Database& db) {
+        {
+            // The token may have changed since it was checked.
+            auto check = db.prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
+            check.bind(1, who.id).bind(2, who.tokenHash);
+            if (!check.step()) return false;
+        }
+        outcome = write(db);
+        return outcome == Outcome::Done;
+    });
     return outcome;
 }
 
 PlayerStore::Outcome PlayerStore::add(std::string_view name, std::string_view tokenHash,
                                       std::string_view email) {
-    std::lock_guard lock(writeMutex_);
-    auto db = pool_.acquire();
-    Transaction tx(*db, Transaction::Kind::Write);
     bool added = false;
-    {
-        auto insert = db->prepare("INSERT INTO players(name, name_key, token_hash, email)"
-                                  " VALUES(?1, ?2, ?3, ?4)"
-                                  " ON CONFLICT(name_key) DO NOTHING RETURNING id");
+    writes_.run([&](Database& db) {
+        auto insert = db.prepare("INSERT INTO players(name, name_key, token_hash, email)"
+                                 " VALUES(?1, ?2, ?3, ?4)"
+                                 " ON CONFLICT(name_key) DO NOTHING RETURNING id");
         insert.bind(1, name).bind(2, foldPlayerName(name)).bind(3, tokenHash).bind(4, email);
         added = insert.step();
-    }
-    if (!added) return Outcome::NameTaken;
-    tx.commit();
-    return Outcome::Done;
+        return added;
+    });
+    return added ? Outcome::Done : Outcome::NameTaken;
 }
 
 std::optional<std::string> PlayerStore::record(std::int64_t id) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "database.h"
+#include "write_queue.h"
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,13 +73,12 @@ public:
     BoardPage pageAround(std::string_view name);
 
 private:
-    // One writer at a time inside this process, so writers queue here instead of
-    // spinning in SQLite's busy handler; the busy timeout still covers other processes.
+    // Runs `write` for the account `who` if its token is still the one just checked.
     template <typename Write> Outcome write(const PlayerAuth& who, Write&& write);
     std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset);
 
-    ConnectionPool pool_;
-    std::mutex writeMutex_;
+    ConnectionPool pool_; // for reads; WAL lets them run beside the writer
+    WriteQueue writes_;
 };
 
 } // namespace brimvale::server
