@@ -38,4 +38,23 @@ QString roundedRealText(double value, int decimals) {
     return realText(std::round(value * scale) / scale);
 }
 
+QString keyPriceText(qint64 amount) {
+    static constexpr struct {
+        qint64 unit;
+        char suffix;
+    } units[] = {{1000000000000LL, 't'}, {1000000000LL, 'b'}, {1000000LL, 'm'}};
+    for (const auto& u : units) {
+        if (amount < u.unit && u.suffix != 'm') continue;
+        QString text = QString::number(amount / u.unit);
+        // The fraction exactly, in integers, trailing zeros dropped.
+        QString fraction = QString::number(amount % u.unit).rightJustified(
+            QString::number(u.unit).size() - 1, QLatin1Char('0'));
+        while (fraction.endsWith(QLatin1Char('0')))
+            fraction.chop(1);
+        if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
+        return text + QLatin1Char(u.suffix);
+    }
+    return QString::number(amount);
+}
+
 } // namespace engine

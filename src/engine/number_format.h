@@ -15,6 +15,10 @@ QString shortNumber(qint64 amount);
 // A real written as its shortest decimal, a whole one with ".0" (30.0, 16.5, 1.3).
 QString realText(double value);
 
+// A price in the largest unit that leaves a whole part of at least 1 (m, b or t), with as
+// many decimals as it needs and no trailing zeros: 1280000000 -> "1.28b".
+QString keyPriceText(qint64 amount);
+
 // A real rounded to at most `decimals` places first, then written as realText (0.59, 30.0).
 QString roundedRealText(double value, int decimals);
 

@@ -59,7 +59,8 @@ GlyphPose glyphPose(const MarkupLayout::Glyph& g, const QColor& baseColor, doubl
         const QColor far = QColor::fromRgbF(
             float(pose.color.redF() * p.redF()), float(pose.color.greenF() * p.greenF()),
             float(pose.color.blueF() * p.blueF()), float(pose.color.alphaF() * p.alphaF()));
-        pose.color = lerp(pose.color, far, easeCurve(x, s.pulse->ease));
+        pose.pulse = easeCurve(x, s.pulse->ease);
+        pose.color = lerp(pose.color, far, pose.pulse);
     }
     return pose;
 }

@@ -11,6 +11,7 @@ namespace engine {
 struct GlyphPose {
     QPointF offset;
     QColor color;
+    double pulse = 0; // 0 at the text's colour, 1 at the pulse's far colour
 };
 
 GlyphPose glyphPose(const MarkupLayout::Glyph& g, const QColor& baseColor, double seconds);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -84,7 +85,9 @@ void MarkupLayout::setFormat(const QFont& font, const QColor& color, qreal width
     restack();
 }
 
-void MarkupLayout::setText(QStringView text) {
+void MarkupLayout::setText(const QString& text) {
+    if (text == text_ && !blocks_.empty()) return;
+    text_ = text;
     markup::Document doc = markup::parse(text);
     QMultiHash<size_t, std::unique_ptr<Block>*> old;
     for (auto& b : blocks_)
@@ -103,7 +106,9 @@ void MarkupLayout::setText(QStringView text) {
             }
         }
         if (!reused) {
+            static quint64 serials = 0;
             reused = std::make_unique<Block>();
+            reused->serial = ++serials;
             reused->source = std::move(p);
             layoutBlock(*reused);
         }
@@ -165,15 +170,28 @@ void MarkupLayout::layoutBlock(Block& b) const {
         cursor.insertText(s.text, fmt);
         if (!s.style.animated()) b.hasStatic = true;
     }
-    fitWidth(b);
     b.clusterEnds = clusterEnds(markup::blockText(b.source));
+    fitWidth(b);
     placeGlyphs(b);
 }
 
 void MarkupLayout::fitWidth(Block& b) const {
     b.doc->setTextWidth(wrapWidth_ > 0 ? wrapWidth_ : -1);
     if (wrapWidth_ <= 0) b.doc->setTextWidth(b.doc->idealWidth());
+    measure(b);
+}
+
+void MarkupLayout::measure(Block& b) const {
     b.height = b.doc->size().height();
+    ++b.revision;
+    QRectF ink(0, 0, std::max(b.doc->textWidth(), b.doc->idealWidth()), b.height);
+    if (!b.clusterEnds.isEmpty()) {
+        // Stacked marks reach far above and below their line.
+        const QTextLayout* layout = b.doc->firstBlock().layout();
+        for (const QGlyphRun& run : layout->glyphRuns())
+            ink |= run.boundingRect().translated(layout->position());
+    }
+    b.ink = ink.adjusted(-2, -2, 2, 2);
 }
 
 void MarkupLayout::placeGlyphs(Block& b) const {
@@ -227,6 +245,7 @@ void MarkupLayout::restack() {
         for (auto& b : blocks_)
             if (b->source.align != markup::Align::Left && b->doc->textWidth() != natural) {
                 b->doc->setTextWidth(natural);
+                measure(*b);
                 placeGlyphs(*b);
             }
     }

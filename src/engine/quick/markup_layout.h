@@ -32,6 +32,9 @@ public:
     };
 
     struct Block {
+        quint64 serial = 0; // names this block for as long as it lives
+        int revision = 0;   // moves on whenever the block is laid out anew
+        QRectF ink;         // where anything is drawn, in block coordinates
         markup::Paragraph source;
         std::unique_ptr<QTextDocument> doc;
         qreal y = 0;
@@ -47,7 +50,7 @@ public:
 
     // Width <= 0 does not wrap: every paragraph keeps its natural width.
     void setFormat(const QFont& font, const QColor& color, qreal width);
-    void setText(QStringView markup);
+    void setText(const QString& markup);
 
     qreal width() const { return width_; }
     qreal height() const { return height_; }
@@ -70,9 +73,11 @@ public:
 private:
     void layoutBlock(Block& b) const;
     void fitWidth(Block& b) const;
+    void measure(Block& b) const;
     void placeGlyphs(Block& b) const;
     void restack();
 
+    QString text_;
     QFont font_;
     QColor color_;
     qreal wrapWidth_ = 0;

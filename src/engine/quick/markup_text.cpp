@@ -1,12 +1,10 @@
 #include "engine/quick/markup_text.h"
 
-#include "engine/quick/glyph_effect.h"
+#include "engine/quick/markup_node.h"
 #include "engine/rich_label.h"
 
 #include <QAbstractAnimation>
-#include <QPainter>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QQuickWindow>
 #include <QWheelEvent>
 
 namespace engine {
@@ -25,10 +23,10 @@ private:
     MarkupText* item_;
 };
 
-MarkupText::MarkupText(QQuickItem* parent) : QQuickPaintedItem(parent), clock_(new Clock(this)) {
+MarkupText::MarkupText(QQuickItem* parent) : QQuickItem(parent), clock_(new Clock(this)) {
+    setFlag(ItemHasContents);
     font_.setFamily(QStringLiteral("DejaVu Sans"));
     font_.setPixelSize(30);
-    setAntialiasing(true);
     relayout();
 }
 
@@ -115,7 +113,8 @@ qreal MarkupText::maxScroll() const {
 
 void MarkupText::relayout() {
     const bool atEnd = contentY_ >= maxScroll() - 0.5;
-    layout_.setFormat(font_, color_, width());
+    // Without a width of its own the item takes the text's natural width and nothing wraps.
+    layout_.setFormat(font_, color_, widthValid() ? width() : 0);
     layout_.setText(text_);
     setImplicitSize(layout_.width(), layout_.height());
     if (scrollFollowing_ && atEnd) setContentY(maxScroll());
@@ -141,7 +140,7 @@ void MarkupText::setEffectTime(double seconds) {
 }
 
 void MarkupText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         relayout();
     else if (newGeometry.height() != oldGeometry.height()) {
@@ -151,7 +150,7 @@ void MarkupText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 void MarkupText::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) updateClock();
 }
 
@@ -165,42 +164,24 @@ void MarkupText::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void MarkupText::paint(QPainter* painter) {
-    const qreal top = contentY_;
-    const qreal bottom = height() > 0 ? contentY_ + height() : layout_.height();
-    painter->translate(0, -contentY_);
-    for (const auto& b : layout_.blocks()) {
-        if (b->y + b->height < top) continue;
-        if (b->y > bottom) break;
-        if (visibleCharacters_ >= 0 && b->firstVisible >= visibleCharacters_ &&
-            b->source.visibleCount > 0)
-            break;
-        painter->save();
-        painter->translate(0, b->y);
-        const MarkupLayout::Reveal r = layout_.reveal(*b, visibleCharacters_);
-        const QTextLayout* tl = b->doc->firstBlock().layout();
-        if (b->hasStatic) {
-            painter->save();
-            if (r.line < tl->lineCount()) {
-                const QTextLine line = tl->lineAt(r.line);
-                const qreal lineTop = tl->position().y() + line.y();
-                QRegion clip(
-                    QRect(-1000, -1000, int(b->doc->textWidth()) + 2000, int(lineTop) + 1000));
-                clip += QRect(-1000, int(lineTop), int(r.x) + 1000, int(std::ceil(line.height())));
-                painter->setClipRegion(clip);
-            }
-            MarkupLayout::drawStatic(*painter, *b);
-            painter->restore();
-        }
-        for (const MarkupLayout::Glyph& g : b->glyphs) {
-            if (visibleCharacters_ >= 0 && b->firstVisible + g.index >= visibleCharacters_) break;
-            const GlyphPose pose = glyphPose(g, color_, time_);
-            painter->setFont(g.font);
-            painter->setPen(pose.color);
-            painter->drawText(g.baseline + pose.offset, g.text);
-        }
-        painter->restore();
-    }
+QSGNode* MarkupText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<MarkupNode*>(old);
+    if (!node) node = new MarkupNode;
+    MarkupNode::Frame f;
+    f.window = window();
+    f.contentY = contentY_;
+    f.viewWidth = width();
+    f.viewHeight = height();
+    f.clip = height() > 0 && layout_.height() > height() + 0.5;
+    f.visibleCharacters = visibleCharacters_;
+    f.time = time_;
+    f.color = color_;
+    // Raster at the size the text reaches the screen, in steps so small changes keep the cache.
+    const qreal sceneScale = mapRectToScene(QRectF(0, 0, 64, 64)).height() / 64.0;
+    const qreal scale = window()->effectiveDevicePixelRatio() * sceneScale;
+    f.rasterScale = std::clamp(std::round(scale * 8.0) / 8.0, 0.25, 4.0);
+    node->sync(layout_, f);
+    return node;
 }
 
 } // namespace engine

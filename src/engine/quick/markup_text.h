@@ -4,7 +4,7 @@
 
 #include <QFont>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class RichLabel;
 // follow-newest flag and scroll-to-top requests. The text wraps at the item's width (no
 // width: one line per paragraph); when it is taller than the item it scrolls, by wheel or
 // by following the newest line.
-class MarkupText : public QQuickPaintedItem {
+class MarkupText : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QObject* label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -52,8 +52,6 @@ public:
     int lineCount() const { return layout_.lineCount(); }
     int totalCharacters() const { return layout_.visibleCount(); }
 
-    void paint(QPainter* painter) override;
-
     // Seconds on the effects' clock; pulse, wave and shake are functions of it.
     void setEffectTime(double seconds);
 
@@ -71,6 +69,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void wheelEvent(QWheelEvent* event) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     void pullFromLabel();
