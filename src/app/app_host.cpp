@@ -1,5 +1,6 @@
 #include "app/app_host.h"
 
+#include "app/scenes.h"
 #include "engine/quick/quick_types.h"
 
 #include <QQmlContext>
@@ -11,6 +12,7 @@ AppHost::AppHost(engine::Services services)
     engine::registerQuickTypes();
     qml_->rootContext()->setContextProperty(QStringLiteral("Scenes"), &scenes_);
     qml_->rootContext()->setContextProperty(QStringLiteral("AspectWindow"), &aspect_);
+    registerScenes(*this);
 }
 
 AppHost::~AppHost() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,12 @@ public:
     // `view` is the QML file that shows the scene, relative to the module ("core/MainScene.qml").
     void registerScene(const QString& name, const QString& view, Factory factory) {
         factories_[name] = {view, std::move(factory)};
+    }
+    QStringList names() const {
+        QStringList out;
+        for (const auto& [name, entry] : factories_)
+            out.append(name);
+        return out;
     }
     QString scene() const { return scene_; }
     QString view() const { return view_; }
