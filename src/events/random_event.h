@@ -61,8 +61,16 @@ public:
     // Closes the panel and re-arms the event timer with a fresh wait.
     void ResetRandomEvent();
 
+    // Steed quest events opened by the loot's rolls (steed_quests.cpp).
+    void BeastialQuestStart();
+    void BeastialQuestFinish();
+    void RadiantQuestStart();
+    void RadiantQuestFinish();
+
 private:
     void startEventTimer();
+    // All three options of a quest event carry its kind with the amount 1.
+    void setQuestOptions(const QString& kind);
 
     core::GameManager& root_;
 };

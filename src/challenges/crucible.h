@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/button.h"
+#include "engine/control.h"
+#include "engine/label.h"
+#include "engine/rich_label.h"
+
+#include <QPointer>
+
+namespace core {
+class GameManager;
+}
+
+namespace challenges {
+
+// The crucible "Canvas/Crucible": once every slot holds Immaculate gear it makes twelve
+// demands of sold gear, one exact power each; the twelfth met opens the ascension.
+class Crucible : public engine::Panel {
+    Q_OBJECT
+public:
+    static constexpr qint64 kOpensAt = 16777216;
+    static constexpr qint64 kAscendDemand = 13;
+
+    Crucible(core::GameManager& root, engine::Node* canvas);
+
+    qint64 WhichDemand = 1;
+    qint64 DemandMax = 5000;
+    qint64 DemandCurrent = 0;
+    qint64 DemandPower = 4;
+
+    // One sold item of gear power `Power` offered to the current demand.
+    void DemandUp(qint64 Power);
+    void _on_ascend_button_pressed();
+
+    // Every slot holds Immaculate gear or better.
+    bool isOpen() const;
+
+    engine::RichLabel* DemandName;
+    engine::RichLabel* DemandCount;
+    engine::Label* DemandsMet;
+    engine::Button* AscendButton;
+    engine::Control* AscendConfirm;
+
+private:
+    void frameUpdate();
+
+    core::GameManager& root_;
+    // Elements of the menu and the main screen that the crucible drives, found once they exist.
+    QPointer<engine::Button> menuEntry_;
+    QPointer<engine::RichLabel> callout_;
+};
+
+} // namespace challenges

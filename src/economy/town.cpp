@@ -1,0 +1,77 @@
+#include "economy/town.h"
+
+#include "core/game_manager.h"
+#include "core/loot_log.h"
+#include "core/loot_log_filtering.h"
+
+#include <cmath>
+
+namespace economy {
+
+Town::Town(core::GameManager& root, engine::Node* canvas)
+    : engine::Panel(QStringLiteral("Town"), canvas),
+      Button(new engine::Button(QStringLiteral("Button"), this)),
+      Button2(new engine::Button(QStringLiteral("Button2"), this)),
+      Button3(new engine::Button(QStringLiteral("Button3"), this)),
+      ArmoriesCallout(new engine::Label(QStringLiteral("ArmoriesCallout"), this)),
+      MillCallout(new engine::Label(QStringLiteral("MillCallout"), this)), root_(root) {
+    connect(Button, &engine::Button::pressed, this, &Town::_on_button_pressed);
+    connect(Button2, &engine::Button::pressed, this, &Town::_on_button_2_pressed);
+    connect(Button3, &engine::Button::pressed, this, &Town::_on_button_3_pressed);
+    root.loop().onFrame(this, [this](double) { frameUpdate(); });
+}
+
+void Town::_on_button_pressed() {
+    buy(root_.Armories, root_.ArmoryCost, root_.Wood, root_.Ore);
+}
+
+void Town::_on_button_2_pressed() {
+    buy(root_.Mills, root_.MillCost, root_.Wood, root_.Herbs);
+}
+
+void Town::_on_button_3_pressed() {
+    buy(root_.Stockpiles, root_.StockpileCost, root_.Ore, root_.Herbs);
+}
+
+// The cap is not tested here: the frame update disables the button at 160.
+void Town::buy(qint64& count, qint64& cost, qint64& paidA, qint64& paidB) {
+    if (paidA < cost || paidB < cost) return;
+    paidA -= cost;
+    paidB -= cost;
+    ++count;
+    cost = qint64(std::floor(double(cost) * 1.2 + 0.5));
+}
+
+void Town::frameUpdate() {
+    struct TownTitle {
+        qint64 atLeast;
+        const char* name;
+    };
+    static const TownTitle titles[] = {{225, "The Mayor"}, {450, "The Governor"}, {480, "The Lord"}};
+    const qint64 total = root_.Armories + root_.Mills + root_.Stockpiles;
+    for (const TownTitle& t : titles) {
+        if (total < t.atLeast) break;
+        const QString name = QLatin1String(t.name);
+        if (root_.Titles.value(name) != 0) continue;
+        root_.Titles[name] = 1;
+        root_.lootLog().appendIf(root_.lootLogFiltering().GainTitle,
+                                 QStringLiteral("\nGained [color=peru]") + name +
+                                     QStringLiteral("[/color] Title"));
+        root_.Notify(QStringLiteral("Title"), QStringLiteral("[center][color=peru]\n") + name +
+                                                  QStringLiteral("[/color]\nTitle Earned!"));
+    }
+    const struct {
+        qint64 count;
+        engine::Button* button;
+        const char* text;
+    } caps[] = {{root_.Armories, Button, "MAX\nARMORIES"},
+                {root_.Mills, Button2, "MAX\nMILLS"},
+                {root_.Stockpiles, Button3, "MAX\nSTOCKPILES"}};
+    for (const auto& cap : caps) {
+        if (cap.count < kMaxOfKind) continue;
+        cap.button->setDisabled(true);
+        cap.button->setText(QLatin1String(cap.text));
+    }
+}
+
+} // namespace economy
