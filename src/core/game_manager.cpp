@@ -1,6 +1,9 @@
 #include "core/game_manager.h"
 
+#include "challenges/bones.h"
 #include "challenges/bosses.h"
+#include "challenges/crucible.h"
+#include "challenges/monolith.h"
 #include "core/auto_grinder.h"
 #include "core/character_stats.h"
 #include "core/gathering.h"
@@ -9,6 +12,7 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "core/notification.h"
+#include "core/particle_emitter.h"
 #include "core/sound_player.h"
 #include "engine/button.h"
 #include "engine/label.h"
@@ -16,8 +20,17 @@
 #include "engine/progress_bar.h"
 #include "engine/tab_container.h"
 #include "engine/timer.h"
+#include "economy/store.h"
+#include "economy/town.h"
+#include "economy/wheel.h"
+#include "economy/wheel_buy.h"
+#include "events/quests.h"
 #include "events/random_event.h"
+#include "pets/pets_panel.h"
+#include "pets/steeds.h"
+#include "shell/navigation.h"
 #include "shell/settings.h"
+#include "shell/world_map.h"
 
 #include <algorithm>
 
@@ -81,19 +94,38 @@ GameManager::GameManager(engine::Services services, QObject* parent)
                                         QStringLiteral("random_event"), this);
     pedroMusic_ = new MusicPlayer(QStringLiteral("PedroMusic"),
                                   QStringLiteral("qrc:/assets/music/easter_egg.ogg"), this);
+    scorpionTimer_ = new engine::Timer(loop(), QStringLiteral("ScorpionTimer"), this, 30, true);
+    connect(scorpionTimer_, &engine::Timer::timeout, this,
+            &GameManager::_on_scorpion_timer_timeout);
+    connect(townTimer_, &engine::Timer::timeout, this, &GameManager::_on_town_timer_timeout);
 
     buildMainScreen();
 
     // Panels, one line each.
+    new economy::Store(*this, canvas_);
+    new shell::WorldMap(*this, canvas_);
     settings_ = new shell::Settings(*this, canvas_);
     gathering_ = new Gathering(*this, childOrNew<engine::TabContainer>(
                                           childOrNew<engine::Panel>(canvas_, QStringLiteral("Map")),
                                           QStringLiteral("LocationContainer")));
     randomEvent_ = new events::RandomEvent(*this, canvas_);
     bosses_ = new challenges::Bosses(*this, canvas_);
+    crucible_ = new challenges::Crucible(*this, canvas_);
+    monolith_ = new challenges::Monolith(*this, canvas_);
+    bonesGame_ = new challenges::BonesGame(*this, canvas_);
+    theWheel_ = new economy::TheWheel(*this, canvas_);
+    town_ = new economy::Town(*this, canvas_);
+    quests_ = new events::Quests(*this, canvas_);
+    gearParticles_ = new ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas_);
+    steeds_ = new pets::Steeds(*this, canvas_);
+    pets_ = new pets::Pets(*this, canvas_);
+    // Made last: it wires the menu to the panels above and makes the ones still missing.
+    new shell::Navigation(*this, canvas_);
 }
 
 GameManager::~GameManager() = default;
+
+economy::WheelBuy& GameManager::wheelBuy() const { return theWheel_->wheelBuy(); }
 
 void GameManager::buildMainScreen() {
     characterStats_ = new CharacterStats(canvas_);
@@ -300,11 +332,6 @@ void GameManager::grind() {
     }
 }
 
-void GameManager::RollLoot(qint64, qint64, qint64, qint64) {
-    gathering_->RollTool();
-    lootLog_->TrimLog();
-}
-
 void GameManager::RollUnicorn() {
     if (!petChance(2.5)) return;
     static const char* const lines[] = {"\nUnicorn granted you Herbs", "\nUnicorn granted you Ore",
@@ -350,15 +377,15 @@ bool GameManager::petChance(double k) {
 }
 
 double GameManager::omenMultiplier() const {
-    return 1;
+    return steeds_->OmenMultiplier;
 }
 
 double GameManager::radiantMultiplier() const {
-    return 1;
+    return steeds_->RadiantMultiplier;
 }
 
 double GameManager::beastialMultiplier() const {
-    return 10;
+    return steeds_->BeastialMultiplier;
 }
 
 } // namespace core

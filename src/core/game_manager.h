@@ -17,10 +17,23 @@ namespace shell {
 class Settings;
 }
 namespace events {
+class Quests;
 class RandomEvent;
-}
+} // namespace events
 namespace challenges {
 class Bosses;
+class BonesGame;
+class Crucible;
+class Monolith;
+} // namespace challenges
+namespace economy {
+class TheWheel;
+class WheelBuy;
+class Town;
+} // namespace economy
+namespace pets {
+class Pets;
+class Steeds;
 }
 
 namespace core {
@@ -32,6 +45,7 @@ class LootLog;
 class LootLogFiltering;
 class MusicPlayer;
 class Notification;
+class ParticleEmitter;
 class SoundPlayer;
 
 // The root of the main scene. It owns the game state (the public fields of GameState) for
@@ -69,6 +83,33 @@ public:
     void RollUnicorn();
     void RollLantern();
 
+    // The loot roll's side rolls, the town tick and what they reach (loot_roll.cpp,
+    // rolls.cpp, town_tick.cpp).
+    void RollPet();
+    void PetTitle();
+    void RollCharm(qint64 Chance);
+    void CheckGearTitle();
+    void RollChronos();
+    void RollToken();
+    void _on_scorpion_timer_timeout();
+    void ResetLocation();
+    void QuestShardRoll();
+    void _on_town_timer_timeout();
+    engine::Timer& ScorpionTimer() const { return *scorpionTimer_; }
+    ParticleEmitter& gearParticles() const { return *gearParticles_; }
+    challenges::Crucible& crucible() const { return *crucible_; }
+    challenges::Monolith& monolith() const { return *monolith_; }
+    challenges::BonesGame& bonesGame() const { return *bonesGame_; }
+    economy::TheWheel& theWheel() const { return *theWheel_; }
+    economy::WheelBuy& wheelBuy() const;
+    pets::Pets& pets() const { return *pets_; }
+    economy::Town& town() const { return *town_; }
+    events::Quests& quests() const { return *quests_; }
+    // The trade partners ranked above and below the player, as the trade fetch lists them
+    // ("name" or "name, title"); held here until that fetch exists.
+    QStringList& higherPlayers() { return higherPlayers_; }
+    QStringList& lowerPlayers() { return lowerPlayers_; }
+
     // Shows the pop-up of a kind ("Title", "Pet", "Tool", "Shard", "Crucible", "Trophy")
     // while that kind's settings switch is 1.
     void Notify(const QString& type, const QString& text);
@@ -103,6 +144,7 @@ public:
     Gathering& gathering() const { return *gathering_; }
     events::RandomEvent& randomEvent() const { return *randomEvent_; }
     challenges::Bosses& bosses() const { return *bosses_; }
+    pets::Steeds& steeds() const { return *steeds_; }
 
     // Sound players of the root.
     SoundPlayer& UpgradeGear() const { return *upgradeGear_; }
@@ -117,6 +159,11 @@ private:
     void parkPanels();
     void refreshDungeonKeys();
     void refreshTown();
+    void rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint64 IsBoss);
+    void afterSaleOrRefinement(qint64 value);
+    void gatherYield(qint64 amount);
+    void payCharmIncome(qint64 base);
+    static QString tradePartnerText(const QString& entry);
 
     engine::Services services_;
     engine::Node* canvas_;
@@ -144,6 +191,19 @@ private:
     Gathering* gathering_ = nullptr;
     events::RandomEvent* randomEvent_ = nullptr;
     challenges::Bosses* bosses_ = nullptr;
+
+    engine::Timer* scorpionTimer_ = nullptr;
+    ParticleEmitter* gearParticles_ = nullptr;
+    challenges::Crucible* crucible_ = nullptr;
+    challenges::Monolith* monolith_ = nullptr;
+    challenges::BonesGame* bonesGame_ = nullptr;
+    economy::TheWheel* theWheel_ = nullptr;
+    economy::Town* town_ = nullptr;
+    events::Quests* quests_ = nullptr;
+    QStringList higherPlayers_;
+    QStringList lowerPlayers_;
+    pets::Steeds* steeds_ = nullptr;
+    pets::Pets* pets_ = nullptr;
 
     // Elements of other panels that the frame update writes; absent until those panels exist.
     QPointer<engine::RichLabel> currencyCallout_;

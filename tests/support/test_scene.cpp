@@ -1,5 +1,7 @@
 #include "test_scene.h"
 
+#include <QMetaMethod>
+
 namespace testing_support {
 
 // Answers from a seeded generator until the start-up is over, then from the script.
@@ -35,6 +37,18 @@ TestScene::TestScene(Options options)
 TestScene::~TestScene() {
     // The scene goes before the loop its timers run on.
     root_.reset();
+}
+
+ChangeCounter::ChangeCounter(QObject& top) {
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("changed()"));
+    QList<QObject*> objects = top.findChildren<QObject*>();
+    objects.prepend(&top);
+    for (QObject* o : objects) {
+        const QMetaObject* m = o->metaObject();
+        for (int i = 0; i < m->propertyCount(); ++i)
+            if (m->property(i).hasNotifySignal())
+                connect(o, m->property(i).notifySignal(), this, slot, Qt::UniqueConnection);
+    }
 }
 
 } // namespace testing_support

@@ -6,9 +6,16 @@
 #include "engine/platform.h"
 #include "scripted_rng.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+
+// Failed expectations print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
@@ -55,6 +62,21 @@ private:
     engine::ManualClock clock_;
     engine::RecordingPlatform platform_;
     std::unique_ptr<core::GameManager> root_;
+};
+
+// Counts the change signals of every property of a node and everything below it.
+class ChangeCounter : public QObject {
+    Q_OBJECT
+public:
+    explicit ChangeCounter(QObject& top);
+    int count() const { return count_; }
+    void reset() { count_ = 0; }
+
+public slots:
+    void changed() { ++count_; }
+
+private:
+    int count_ = 0;
 };
 
 } // namespace testing_support

@@ -1,0 +1,47 @@
+// The town timer's tick: a wheel-token roll, then the town's share of the workload (twice
+// on a crit), and a loot roll when that fills the bar.
+#include "core/game_manager.h"
+#include "core/loot_log.h"
+#include "core/loot_log_filtering.h"
+#include "engine/timer.h"
+#include "events/random_event.h"
+
+namespace core {
+
+namespace {
+
+// How much the Book shortens the next random event's wait from a town tick.
+double bookCut(const QString& location) {
+    if (location == u"Frigid Throne") return 2;
+    if (location == u"Noxious Spire") return 4;
+    if (location == u"Ancient Rise") return 7;
+    return 0.25;
+}
+
+} // namespace
+
+void GameManager::_on_town_timer_timeout() {
+    RollToken();
+    const double share = (10 + 0.25 * double(Armories)) * (Workload / 100);
+    const bool crit = double(rng().randi_range(0, 99)) - 0.3125 * double(Stockpiles) <= 0;
+    Progress += crit ? 2 * (1 + share) : 1 + share;
+    if (TreantActive == 1) {
+        Progress += share;
+        TreantActive = 0;
+    }
+    if (Progress < Workload) return;
+    Progress = 0;
+    if (ActivePet == u"Book") {
+        events::RandomEvent& events = randomEvent();
+        if (petChance(1) && !events.eventShown()) {
+            engine::Timer& timer = *events.RandomEventTimer;
+            // Unlike the grind step, the countdown starts again from the shortened period.
+            timer.start(timer.waitTime() - bookCut(Location));
+            lootLog().appendIf(lootLogFiltering().PetActivation,
+                               QStringLiteral("\nTome looks for a quest"));
+        }
+    }
+    RollLoot(0, MaxRarityRoll, 0, 0);
+}
+
+} // namespace core
