@@ -33,6 +33,13 @@ QSGImageNode* imageNode(QQuickWindow* window, QSGTexture* texture) {
     return node;
 }
 
+// Every grouping node is a transform node: the software renderer keeps the position and
+// opacity of transform, clip and opacity nodes only, so a child added or faded later under a
+// plain node would be drawn from the window's corner.
+QSGNode* groupNode() {
+    return new QSGTransformNode;
+}
+
 void deleteChildren(QSGNode* node) {
     while (QSGNode* child = node->firstChild()) {
         node->removeChildNode(child);
@@ -74,9 +81,9 @@ public:
             delete t.texture;
         tiles.clear();
         glyphs.clear();
-        statics = new QSGNode;
+        statics = groupNode();
         appendChildNode(statics);
-        glyphRoot = new QSGNode;
+        glyphRoot = groupNode();
         appendChildNode(glyphRoot);
         shownReveal = {-1, 0};
         revision = b.revision;
@@ -129,7 +136,7 @@ public:
     }
 };
 
-MarkupNode::MarkupNode() : content_(new QSGNode) {
+MarkupNode::MarkupNode() : content_(groupNode()) {
     appendChildNode(content_);
 }
 
