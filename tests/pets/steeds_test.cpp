@@ -298,6 +298,8 @@ TEST_F(SteedsTest, FeedPacksAreEnabledFromTheirPriceAndPayAMillionManaPerFeed) {
         {"Buy1Button", 10000000LL, 10},          {"Buy100Button", 100000000LL, 100},
         {"Buy1000Button", 1000000000LL, 1000},   {"Buy100KButton", 10000000000LL, 10000},
         {"Buy1MButton", 100000000000LL, 100000}, {"Buy10MButton", 1000000000000LL, 1000000}};
+    // A dozen frames pass here, long enough for other panels' timers to draw.
+    scene.rng().fallBackTo(7);
     for (const Pack& p : packs) {
         root.Mana = p.cost; // exactly the price enables the pack
         root.SteedFeed = 0;
