@@ -79,6 +79,7 @@ TEST(FrameUpdate, TownPeriodFollowsMillsDownToHalfASecond) {
 
 TEST(FrameUpdate, ShortenedTownPeriodRestartsTheTimerOneFrameLater) {
     TestScene s;
+    s.rng().fallBackTo(3); // the side panels' timers draw
     engine::Timer& town = s.root().townTimer();
     s.advance(60);        // 29 s left of the first 30
     s.root().Mills = 100; // period 13 s

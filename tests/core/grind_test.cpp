@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
+#include "pets/steeds.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,19 @@ using testing_support::ScriptedRng;
 using testing_support::TestScene;
 
 namespace {
-// The draws of one loot roll at the Hills with every tool at 10 and nothing rising.
-void expectLootRoll(ScriptedRng& rng) {
-    rng.expect(0, 3, 1).expect(0, 90, 1);
+// What a loot roll gives is the loot tests' subject; here only its first draw, the gathering
+// amount from Power / 2 to Power, is scripted (it proves nothing was drawn before the roll),
+// and the rest of the roll draws from a seeded source.
+void expectLootRoll(ScriptedRng& rng, qint64 power = 10) {
+    rng.expect(power / 2, power, power);
+    rng.fallBackTo(7);
+}
+
+// Loot rolls made so far at an open location: each writes exactly one gear line, an upgrade
+// or a sale (no trade partner is known, so nothing is gifted or given away).
+int lootRolls(core::GameManager& root) {
+    const QString log = root.lootLog().text();
+    return int(log.count(QStringLiteral("\nUpgraded to ")) + log.count(QStringLiteral("\nSold ")));
 }
 
 struct GrindScene : TestScene {
@@ -30,8 +41,9 @@ TEST(Grind, StepAddsPowerTimesFrenzyTimesOmen) {
     GrindScene s;
     s.root().Power = 100;
     s.root().ScorpionFrenzy = 2;
+    s.root().steeds().OmenMultiplier = 1.5;
     s.root().grind();
-    EXPECT_EQ(s.root().Progress, 200);
+    EXPECT_EQ(s.root().Progress, 300);
     EXPECT_EQ(s.root().AutoClickLimiter, 0);
 }
 
@@ -43,6 +55,7 @@ TEST(Grind, AFullBarResetsAndRollsLootOnce) {
     expectLootRoll(s.rng());
     s.root().grind();
     EXPECT_EQ(s.root().Progress, 0);
+    EXPECT_EQ(lootRolls(s.root()), 1);
     s.rng().expectAllUsed();
 }
 
@@ -80,9 +93,9 @@ TEST(Grind, EachPhoenixStepCanFillTheBarOnItsOwn) {
     s.root().Workload = 20;
     s.rng().expect(0, 99, 0);
     expectLootRoll(s.rng());
-    expectLootRoll(s.rng());
     s.root()._on_grind_button_pressed();
     EXPECT_EQ(s.root().Progress, 0);
+    EXPECT_EQ(lootRolls(s.root()), 2);
     s.rng().expectAllUsed();
 }
 
@@ -96,7 +109,8 @@ TEST(Grind, BookBringsTheNextEventNearer) {
     expectLootRoll(s.rng());
     s.root().grind();
     EXPECT_DOUBLE_EQ(timer.waitTime(), 99.75);
-    EXPECT_TRUE(s.root().lootLog().text().endsWith("\nTome looks for a quest"));
+    // Written before the loot roll's own lines.
+    EXPECT_TRUE(s.root().lootLog().text().contains("\nTome looks for a quest\n"));
     s.rng().expectAllUsed();
 }
 
@@ -113,6 +127,7 @@ TEST(Grind, BookDoesNothingWithSevenSecondsOrLessLeft) {
         expectLootRoll(s.rng()); // no pet chance is drawn
         s.root().grind();
         EXPECT_EQ(timer.timeLeft(), left);
+        EXPECT_FALSE(s.root().lootLog().text().contains("Tome"));
         s.rng().expectAllUsed();
     }
 }
@@ -131,21 +146,27 @@ TEST(Grind, IceRavagerBringsTheBossNearerByPlace) {
         GrindScene s;
         s.root().ActivePet = "Ice Ravager";
         s.root().Location = c.location;
+        s.root().AncientKeys = 5; // the dungeon bar spends a key but does not send us home
         s.root().Workload = 10;
         s.root().bosses().MaxBar = 1000;
-        s.rng().expect(0, 3, 0); // a tool is drawn; no row fits these places but the Hills
-        if (QString(c.location) == "Hills") s.rng().expect(0, 90, 1);
-        s.rng().expect(0, 99, 10);
-        const QString before = s.root().lootLog().text();
+        // The Ice Ravager's chance is drawn after the roll, which draws freely; a multiplier
+        // of 100 makes every draw from 0 to 99 a success.
+        s.root().steeds().BeastialMultiplier = 100;
+        expectLootRoll(s.rng());
         s.root().grind();
         EXPECT_DOUBLE_EQ(s.root().bosses().MaxBar, 1000 - c.cut) << c.location;
-        EXPECT_EQ(s.root().lootLog().text(), c.line ? before + c.line : before) << c.location;
+        const QString log = s.root().lootLog().text();
+        if (c.line)
+            EXPECT_TRUE(log.endsWith(c.line)) << c.location;
+        else
+            EXPECT_FALSE(log.contains("Ice Ravager")) << c.location;
         s.rng().expectAllUsed();
     }
 }
 
 TEST(AutoGrinder, StepsEveryFifthFrameAndDuringChronosEverySecond) {
     TestScene s;
+    s.rng().fallBackTo(3); // the town tick and the side panels' timers draw over the 10 s
     s.root().Workload = 1e12;
     core::AutoGrinder& grinder = s.root().autoGrinder();
     grinder.press();
@@ -199,6 +220,7 @@ TEST(AutoGrinder, TogglesButtonsAndLooks) {
 
 TEST(AutoGrinder, KeepsGrindingWhileAnEventHoldsTheButtons) {
     TestScene s;
+    s.rng().fallBackTo(3); // the side panels' timers draw
     s.root().Workload = 1e12;
     s.root().autoGrinder().press();
     s.root().randomEvent().SetUpEvent("[center]Title", "Story", {"A", "B", "C"});
