@@ -87,6 +87,30 @@ TEST(ServerDurability, KilledMidStreamOfSavesKeepsEveryAcknowledgedSave) {
         "ok");
 }
 
+TEST(ServerDurability, TheLogHoldsNoSecretAndNoRecord) {
+    TempDir dir;
+    ServerProcess process({"--config", writeConfig(dir)});
+    const int port = process.waitForPort();
+    ASSERT_GT(port, 0);
+    TestClient client(port);
+    const std::string marker = "RecordContentThatMustNotBeLogged";
+    const auto account = registerAccount(client, "Quiet", "hunter2");
+    client.call("updatePlayerRecords",
+                merged(account.auth(), {{"primaryRecord", {{"Log", marker}}}}));
+    client.call("updatePlayerRecords", merged(account.auth(), {{"primaryRecord", marker}}));
+    client.call("getPlayerRecords", {{"playerName", "Quiet"}, {"playerToken", tokenOf("guess")}});
+    client.call("updatePlayerToken", {{"playerName", "Quiet"},
+                                      {"currentPlayerToken", account.token},
+                                      {"newPlayerToken", tokenOf("hunter3")}});
+    process.kill(SIGTERM);
+    ASSERT_EQ(process.wait(), 0);
+    const std::string& log = process.errors();
+    EXPECT_NE(log.find("serving http"), std::string::npos) << "the log was read";
+    for (const std::string& secret : {account.token, tokenOf("guess"), tokenOf("hunter3"),
+                                      std::string("hunter2"), developerToken(), marker})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in:\n" << log;
+}
+
 TEST(ServerDurability, ExecutableRefusesPlainHttpOffLoopback) {
     TempDir dir;
     ServerProcess process({"--config", writeConfig(dir), "--bind", "0.0.0.0"});
