@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
+#include "shell/navigation.h"
 
 namespace pets {
 
@@ -142,6 +143,7 @@ Steeds::Steeds(core::GameManager& root, engine::Node* parent)
     }
 
     root_.loop().onFrame(this, [this](double) { frameUpdate(); });
+    new SteedIcon(root_, parent);
 }
 
 void Steeds::TrainMount(qint64 Experience) {
@@ -305,6 +307,39 @@ void Steeds::_on_buy_1m_button_pressed() {
 }
 void Steeds::_on_buy_10m_button_pressed() {
     buyFeed(feedPacks()[5]);
+}
+
+SteedIcon::SteedIcon(core::GameManager& root, engine::Node* parent)
+    : engine::Control(QStringLiteral("SteedIcon"), parent),
+      Button(new engine::Button(QStringLiteral("Button"), this)), root_(root) {
+    hide();
+    connect(Button, &engine::Button::pressed, this, &SteedIcon::_on_button_pressed);
+    root_.loop().onFrame(this, [this](double) { frameUpdate(); });
+}
+
+void SteedIcon::frameUpdate() {
+    static const QList<QPair<QString, QColor>> tints{
+        {QStringLiteral("Omen"), QColor::fromRgbF(1, 0, 0, 1)},
+        {QStringLiteral("Celestial"), QColor::fromRgbF(0, 1, 1, 1)},
+        {QStringLiteral("Radiant"), QColor::fromRgbF(1, 1, 0, 1)},
+        {QStringLiteral("Beastial"), QColor::fromRgbF(0, 1, 0, 1)},
+    };
+    for (const auto& [mount, tint] : tints) {
+        if (root_.ActiveMount != mount) continue;
+        setModulate(tint);
+        show();
+        return;
+    }
+    hide();
+}
+
+void SteedIcon::_on_button_pressed() {
+    auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    if (!navigation) return;
+    // The entry opens the panel even while it is locked; its own menu toggle is undone so
+    // the side menu stays as it was.
+    navigation->SteedsButton->press();
+    navigation->toggle_menu();
 }
 
 } // namespace pets

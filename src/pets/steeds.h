@@ -122,4 +122,20 @@ private:
     QString activeMount_;
 };
 
+// The active steed's badge on the main screen, "Canvas/SteedIcon": tinted in the steed's
+// colour, hidden while no steed is ridden; a tap opens the steeds panel.
+class SteedIcon : public engine::Control {
+    Q_OBJECT
+public:
+    SteedIcon(core::GameManager& root, engine::Node* parent);
+
+    engine::Button* Button;
+
+    void frameUpdate();
+    void _on_button_pressed();
+
+private:
+    core::GameManager& root_;
+};
+
 } // namespace pets

@@ -3,6 +3,7 @@
 #include "core/loot_log_filtering.h"
 #include "core/notification.h"
 #include "pets/steeds.h"
+#include "shell/navigation.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
@@ -362,4 +363,42 @@ TEST_F(SteedsTest, LoadedLevelsSetThreeMultipliersAndKeepTheOmenOne) {
     EXPECT_DOUBLE_EQ(steeds.RadiantMultiplier, 2.0);
     EXPECT_DOUBLE_EQ(steeds.CelestialMultiplier, 1.0);
     EXPECT_DOUBLE_EQ(steeds.BeastialMultiplier, 17);
+}
+
+TEST_F(SteedsTest, SteedIconTakesTheActiveSteedsColourAndHidesWithoutOne) {
+    auto& icon = scene.find<engine::Control>("Canvas/SteedIcon");
+    const std::pair<const char*, QColor> cases[] = {
+        {"Omen", QColor::fromRgbF(1, 0, 0, 1)},
+        {"Celestial", QColor::fromRgbF(0, 1, 1, 1)},
+        {"Radiant", QColor::fromRgbF(1, 1, 0, 1)},
+        {"Beastial", QColor::fromRgbF(0, 1, 0, 1)},
+    };
+    for (const auto& [mount, tint] : cases) {
+        root.ActiveMount = mount;
+        scene.advance();
+        EXPECT_TRUE(icon.visible()) << mount;
+        EXPECT_EQ(icon.modulate(), tint) << mount;
+    }
+    root.ActiveMount = "";
+    scene.advance();
+    EXPECT_FALSE(icon.visible());
+}
+
+TEST_F(SteedsTest, SteedIconTapOpensThePanelAndLeavesTheMenuAsItWas) {
+    auto& navigation = scene.find<shell::Navigation>("Canvas/Navigation");
+    auto& panel = scene.find<engine::Control>("Canvas/Steeds");
+    auto& tap = scene.find<engine::Button>("Canvas/SteedIcon/Button");
+    root.ActiveMount = "Omen";
+    scene.rng().fallBackTo(3);
+    scene.advance();
+    // No mount flag is set, so the menu's Steeds entry is locked; the tap opens it anyway.
+    ASSERT_TRUE(navigation.SteedsButton->disabled());
+    tap.click();
+    scene.advance(30);
+    EXPECT_EQ(panel.position(), shell::Navigation::kPanelOpen);
+    EXPECT_EQ(navigation.opened, 0);
+
+    navigation.toggle_menu();
+    tap.click();
+    EXPECT_EQ(navigation.opened, 1);
 }
