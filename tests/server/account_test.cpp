@@ -141,10 +141,18 @@ TEST_F(ServerAccounts, ScoreUploadNeverTakesTheFlagAndTheEmailFormKeepsFlagAndAs
     EXPECT_EQ(details(account)["data"], json({{"playerEmail", "me@example.org"},
                                               {"playerFlag", storedFlag},
                                               {"playerTitle", "[b]Hero"}}));
+
+    // Only the fields a request carries change: a score alone keeps e-mail and title.
+    ASSERT_EQ(client.call("updatePlayerDetails",
+                          merged(account.auth(), {{"playerScore", 1400}}))["success"],
+              true);
+    EXPECT_EQ(details(account)["data"], json({{"playerEmail", "me@example.org"},
+                                              {"playerFlag", storedFlag},
+                                              {"playerTitle", "[b]Hero"}}));
     const auto board = client.call("getScoreboard", {{"scoreboardOffset", 0}})["data"]["players"];
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["playerAscensions"], 3);
-    EXPECT_EQ(board[0]["playerScore"], 1300);
+    EXPECT_EQ(board[0]["playerScore"], 1400);
 }
 
 TEST_F(ServerAccounts, PasswordChangeByEmailAloneIsRefused) {
