@@ -9,11 +9,14 @@ namespace {
 
 // Where the X11 and web colour lists disagree the texts mean the X11 colour: the bright
 // green, the light grey. Every other name is the common list.
-std::optional<QColor> x11Override(QStringView lower) {
+std::optional<QColor> namedOverride(QStringView lower) {
     if (lower == u"green") return QColor(0x00, 0xff, 0x00);
     if (lower == u"gray" || lower == u"grey") return QColor(0xbe, 0xbe, 0xbe);
     if (lower == u"maroon") return QColor(0xb0, 0x30, 0x60);
     if (lower == u"purple") return QColor(0xa0, 0x20, 0xf0);
+    // Names the texts use that neither list has: the colours their writers meant.
+    if (lower == u"redorange") return QColor(0xff, 0x45, 0x00);
+    if (lower == u"cornflowblue") return QColor(0x64, 0x95, 0xed);
     return std::nullopt;
 }
 
@@ -361,7 +364,7 @@ std::optional<QColor> parseColor(QStringView spec) {
     spec = spec.trimmed();
     if (spec.startsWith(u'#')) return parseHex(spec.mid(1));
     const QString lower = spec.toString().toLower();
-    if (auto c = x11Override(lower)) return c;
+    if (auto c = namedOverride(lower)) return c;
     if (!QColor::isValidColorName(lower)) return std::nullopt;
     return QColor::fromString(lower);
 }
