@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/loot_log.h"
 #include "core/notification.h"
 #include "shell/settings.h"
 #include "test_scene.h"
@@ -35,12 +36,14 @@ TEST(Notify, EachKindShowsWhileItsSwitchIsOn) {
 TEST(Notify, TitleSwitchOffHidesOnlyThePopUp) {
     TestScene s;
     s.root().settings().TitleNotif = 0;
-    s.root().Titles["The Mayor"] = 1;
-    s.root().Notify("Title", "[center][color=peru]\nThe Mayor[/color]\nTitle Earned!");
+    for (auto& slot : s.root().Slots)
+        slot.second = 4;
+    s.root().CheckGearTitle(); // all ten slots Common: "The Traveller"
+    EXPECT_EQ(s.root().Titles.value("The Traveller"), 1);
+    EXPECT_TRUE(s.root().lootLog().text().contains("\nGained [color="));
     EXPECT_EQ(s.root().notification().plays(), 0);
     s.root().Notify("Pet", "[center][color=cornflowerblue]\nTimberwolf[/color]\nPet Earned!");
     EXPECT_EQ(s.root().notification().plays(), 1);
-    EXPECT_EQ(s.root().Titles.value("The Mayor"), 1);
 }
 
 TEST(Notify, UnknownKindDoesNothingAndTheLastCallWins) {
