@@ -1,0 +1,118 @@
+// Loads every QML file of the game offscreen, with the game's own context (the scene
+// switcher on the main scene), and fails on any QML warning (see qt_test_main).
+//
+// A file that another file uses as a type is compiled here but built only inside its
+// users, where its properties are set as the game sets them.
+#include "app/app_host.h"
+#include "core/game_manager.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct QmlFile {
+    std::string path; // relative to the module: "engine/MarkupSample.qml"
+};
+
+void PrintTo(const QmlFile& file, std::ostream* os) {
+    *os << file.path;
+}
+
+std::vector<QmlFile> qmlFiles() {
+    std::vector<QmlFile> files;
+    const QDir root(QStringLiteral(BRIMVALE_QML_DIR));
+    QDirIterator it(root.path(), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.push_back({root.relativeFilePath(it.next()).toStdString()});
+    std::sort(files.begin(), files.end(),
+              [](const QmlFile& a, const QmlFile& b) { return a.path < b.path; });
+    return files;
+}
+
+// Whether another file of the module writes "<Name> {".
+bool usedByAnotherFile(const QmlFile& file) {
+    const QString name = QFileInfo(QString::fromStdString(file.path)).completeBaseName();
+    const QRegularExpression use(QStringLiteral("(^|[^\\w.])%1\\s*\\{").arg(name));
+    for (const QmlFile& other : qmlFiles()) {
+        if (other.path == file.path) continue;
+        QFile f(QStringLiteral(BRIMVALE_QML_DIR "/") + QString::fromStdString(other.path));
+        if (f.open(QIODevice::ReadOnly) && use.match(QString::fromUtf8(f.readAll())).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+void settle(int frames, engine::FrameLoop& loop) {
+    for (int i = 0; i < frames; ++i) {
+        loop.advance(1);
+        QCoreApplication::processEvents();
+    }
+}
+
+class QmlSmoke : public testing::TestWithParam<QmlFile> {};
+
+} // namespace
+
+TEST_P(QmlSmoke, LoadsWithoutWarnings) {
+    engine::FrameLoop loop;
+    engine::Rng rng(20240601);
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    auto host = std::make_unique<app::AppHost>(engine::Services{loop, rng, clock, platform});
+    if (!host->scenes().names().contains(QStringLiteral("main"))) {
+        // Until the game registers its main scene, the views bind to a bare main scene root.
+        host->scenes().registerScene(QStringLiteral("main"), QString(), [&]() {
+            auto root = std::make_unique<core::GameManager>(host->services());
+            root->_ready();
+            return std::unique_ptr<QObject>(std::move(root));
+        });
+    }
+    ASSERT_TRUE(host->scenes().switchTo(QStringLiteral("main")));
+
+    const QUrl url(QStringLiteral("qrc:/Brimvale/") + QString::fromStdString(GetParam().path));
+    QQmlComponent component(&host->qml(), url);
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+
+    if (!usedByAnotherFile(GetParam())) {
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        std::unique_ptr<QQuickWindow> ownWindow;
+        auto* window = qobject_cast<QQuickWindow*>(object.get());
+        if (!window) {
+            auto* item = qobject_cast<QQuickItem*>(object.get());
+            ASSERT_TRUE(item) << "neither a window nor an item";
+            ownWindow = std::make_unique<QQuickWindow>();
+            item->setParentItem(ownWindow->contentItem());
+            window = ownWindow.get();
+        }
+        window->resize(720, 1280);
+        window->show();
+        settle(3, loop);
+        EXPECT_FALSE(window->grabWindow().isNull());
+        object.reset();
+        ownWindow.reset();
+    }
+    host.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, QmlSmoke, testing::ValuesIn(qmlFiles()),
+                         [](const testing::TestParamInfo<QmlFile>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
