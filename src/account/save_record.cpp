@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 
 #include <QJsonArray>
+#include <cmath>
 
 namespace account {
 
@@ -22,9 +23,11 @@ using core::GameState;
 
 struct Range {
     qint64 lo, hi;
+    // A count beyond the largest exact number is kept at that number rather than lost.
+    bool saturates = false;
 };
 constexpr qint64 kMax = engine::kJsonWholeLimit;
-constexpr Range kAmount{0, kMax};
+constexpr Range kAmount{0, kMax, true};
 constexpr Range kFlag{0, 1};
 // A town never holds more than 160 of a building; the token roll relies on it.
 constexpr Range kBuildings{0, 160};
@@ -32,7 +35,7 @@ constexpr Range kGear{1, kMax};
 constexpr Range kQuestStage{0, 3};
 constexpr Range kMountState{0, 2};
 constexpr Range kSteedLevel{0, 10};
-constexpr Range kTargetXP{1, kMax};
+constexpr Range kTargetXP{1, kMax, true};
 
 struct RealRange {
     double lo, hi;
@@ -79,7 +82,10 @@ SaveKey whole(const char* name, Ref<qint64> ref, Range range, const Start& start
     SaveKey key = named(name, start);
     key.write = [ref](GameManager& r) { return QJsonValue(ref(r)); };
     key.read = [ref, range](GameManager& r, const QJsonValue& v) {
-        const std::optional<qint64> value = engine::jsonWhole(v, range.lo, range.hi);
+        std::optional<qint64> value = engine::jsonWhole(v, range.lo, range.hi);
+        if (!value && range.saturates && v.isDouble() && std::isfinite(v.toDouble()) &&
+            v.toDouble() > double(range.hi))
+            value = range.hi;
         if (value) ref(r) = *value;
         return value.has_value();
     };
@@ -151,21 +157,25 @@ SaveKey favPets() {
     for (int i = 0; i < pets::Pets::kFavouriteSlots; ++i)
         empty.append(QString());
     SaveKey key = named("FavPets", absent(empty));
-    key.write = [](GameManager& r) { return QJsonValue(QJsonArray::fromStringList(r.pets().FavPets)); };
+    key.write = [](GameManager& r) {
+        return QJsonValue(QJsonArray::fromStringList(r.pets().FavPets));
+    };
     key.read = [](GameManager& r, const QJsonValue& v) {
         if (!v.isArray()) return false;
         const QJsonArray array = v.toArray();
         QStringList favourites;
         for (int i = 0; i < pets::Pets::kFavouriteSlots; ++i)
-            favourites.append(i < array.size() && array[i].isString() ? array[i].toString() : QString());
+            favourites.append(i < array.size() && array[i].isString() ? array[i].toString()
+                                                                      : QString());
         r.pets().FavPets = favourites;
         return true;
     };
     return key;
 }
 
-void addRoot(QList<SaveKey>& keys, std::initializer_list<std::pair<const char*, qint64 GameState::*>> fields,
-             Range range, const Start& start) {
+void addRoot(QList<SaveKey>& keys,
+             std::initializer_list<std::pair<const char*, qint64 GameState::*>> fields, Range range,
+             const Start& start) {
     for (const auto& [name, field] : fields)
         keys.append(whole(name, root(field), range, start));
 }
@@ -194,30 +204,45 @@ QList<SaveKey> buildKeys() {
     // Kept for another part of the game; this game has nothing to put there.
     k.append(writtenOnly("CESHDT", [](GameManager&) { return QJsonValue(0); }, {}));
 
-    addRoot(k, {{"Gold", &G::Gold}, {"Wood", &G::Wood}, {"Herbs", &G::Herbs}, {"Ore", &G::Ore},
-                {"Mana", &G::Mana}},
+    addRoot(k,
+            {{"Gold", &G::Gold},
+             {"Wood", &G::Wood},
+             {"Herbs", &G::Herbs},
+             {"Ore", &G::Ore},
+             {"Mana", &G::Mana}},
             kAmount, is(0));
 
     for (const QString& name : GameState::SlotNames)
         k.append(whole(name.toLatin1().constData(), slot(name), kGear, is(1)));
 
     k.append(whole("Hills", root(&G::Hills), kFlag, is(1)));
-    addRoot(k, {{"Forest", &G::Forest}, {"Lake", &G::Lake}, {"Desert", &G::Desert},
-                {"Volcano", &G::Volcano}, {"Void", &G::Void}},
+    addRoot(k,
+            {{"Forest", &G::Forest},
+             {"Lake", &G::Lake},
+             {"Desert", &G::Desert},
+             {"Volcano", &G::Volcano},
+             {"Void", &G::Void}},
             kFlag, is(0));
 
     // Town: a new player's prices are 80, below the state's declared 100.
     addRoot(k, {{"Armories", &G::Armories}, {"Mills", &G::Mills}, {"Stockpiles", &G::Stockpiles}},
             kBuildings, is(0));
-    addRoot(k, {{"ArmoryCost", &G::ArmoryCost}, {"MillCost", &G::MillCost},
-                {"StockpileCost", &G::StockpileCost}},
+    addRoot(k,
+            {{"ArmoryCost", &G::ArmoryCost},
+             {"MillCost", &G::MillCost},
+             {"StockpileCost", &G::StockpileCost}},
             kAmount, is(80));
     k.append(text("TownName", root(&G::TownName), absent(QString())));
 
-    addRoot(k, {{"GoldCharms", &G::GoldCharms}, {"WoodCharms", &G::WoodCharms},
-                {"OreCharms", &G::OreCharms}, {"HerbCharms", &G::HerbCharms},
-                {"MGoldCharms", &G::MGoldCharms}, {"MWoodCharms", &G::MWoodCharms},
-                {"MOreCharms", &G::MOreCharms}, {"MHerbCharms", &G::MHerbCharms}},
+    addRoot(k,
+            {{"GoldCharms", &G::GoldCharms},
+             {"WoodCharms", &G::WoodCharms},
+             {"OreCharms", &G::OreCharms},
+             {"HerbCharms", &G::HerbCharms},
+             {"MGoldCharms", &G::MGoldCharms},
+             {"MWoodCharms", &G::MWoodCharms},
+             {"MOreCharms", &G::MOreCharms},
+             {"MHerbCharms", &G::MHerbCharms}},
             kAmount, is(0));
     addRoot(k, {{"ManaCharms", &G::ManaCharms}, {"MManaCharms", &G::MManaCharms}}, kAmount,
             absent(0));
@@ -226,26 +251,48 @@ QList<SaveKey> buildKeys() {
         k.append(real(name, tool(QString::fromLatin1(name)), kTool, is(10)));
     k.append(real("Vessel", tool(QStringLiteral("Vessel")), kTool, absent(10)));
 
-    addRoot(k, {{"TowerKeys", &G::TowerKeys}, {"CitadelKeys", &G::CitadelKeys},
-                {"SanctumKeys", &G::SanctumKeys}, {"FrigidKeys", &G::FrigidKeys},
-                {"NoxiousKeys", &G::NoxiousKeys}, {"AncientKeys", &G::AncientKeys}},
+    addRoot(k,
+            {{"TowerKeys", &G::TowerKeys},
+             {"CitadelKeys", &G::CitadelKeys},
+             {"SanctumKeys", &G::SanctumKeys},
+             {"FrigidKeys", &G::FrigidKeys},
+             {"NoxiousKeys", &G::NoxiousKeys},
+             {"AncientKeys", &G::AncientKeys}},
             kAmount, is(0));
 
     // Pets.
     k.append(text("ActivePet", root(&G::ActivePet), is(QString())));
-    addRoot(k, {{"Timberwolf", &G::Timberwolf}, {"Treant", &G::Treant}, {"Toad", &G::Toad},
-                {"Scorpion", &G::Scorpion}, {"FlamingCorgi", &G::FlamingCorgi},
-                {"ArcaneWisp", &G::ArcaneWisp}, {"Squirrel", &G::Squirrel},
-                {"Beaver", &G::Beaver}, {"RockGolem", &G::RockGolem}, {"Imp", &G::Imp},
-                {"EnchantedBook", &G::EnchantedBook}, {"Phoenix", &G::Phoenix},
-                {"IceRavager", &G::IceRavager}, {"BaneBeetle", &G::BaneBeetle},
-                {"TheLast", &G::TheLast}, {"RockhopperPenguin", &G::RockhopperPenguin},
-                {"ManaSprite", &G::ManaSprite}, {"Leprechaun", &G::Leprechaun}},
+    addRoot(k,
+            {{"Timberwolf", &G::Timberwolf},
+             {"Treant", &G::Treant},
+             {"Toad", &G::Toad},
+             {"Scorpion", &G::Scorpion},
+             {"FlamingCorgi", &G::FlamingCorgi},
+             {"ArcaneWisp", &G::ArcaneWisp},
+             {"Squirrel", &G::Squirrel},
+             {"Beaver", &G::Beaver},
+             {"RockGolem", &G::RockGolem},
+             {"Imp", &G::Imp},
+             {"EnchantedBook", &G::EnchantedBook},
+             {"Phoenix", &G::Phoenix},
+             {"IceRavager", &G::IceRavager},
+             {"BaneBeetle", &G::BaneBeetle},
+             {"TheLast", &G::TheLast},
+             {"RockhopperPenguin", &G::RockhopperPenguin},
+             {"ManaSprite", &G::ManaSprite},
+             {"Leprechaun", &G::Leprechaun}},
             kFlag, is(0));
-    addRoot(k, {{"Dragon", &G::Dragon}, {"Goblin", &G::Goblin}, {"Krampus", &G::Krampus},
-                {"JackLantern", &G::JackLantern}, {"Unicorn", &G::Unicorn},
-                {"RaidLeader", &G::RaidLeader}, {"Bunny", &G::Bunny}, {"Warbler", &G::Warbler},
-                {"Chronos", &G::Chronos}, {"Stranger", &G::Stranger}},
+    addRoot(k,
+            {{"Dragon", &G::Dragon},
+             {"Goblin", &G::Goblin},
+             {"Krampus", &G::Krampus},
+             {"JackLantern", &G::JackLantern},
+             {"Unicorn", &G::Unicorn},
+             {"RaidLeader", &G::RaidLeader},
+             {"Bunny", &G::Bunny},
+             {"Warbler", &G::Warbler},
+             {"Chronos", &G::Chronos},
+             {"Stranger", &G::Stranger}},
             kFlag, absent(0));
     k.append(favPets());
 
@@ -304,9 +351,12 @@ QList<SaveKey> buildKeys() {
     k.append(whole("Spawning", in(&GameManager::bosses, &B::Spawning), Range{0, 3}, is(0)));
     k.append(whole("CurrentBoss", in(&GameManager::bosses, &B::CurrentBoss), Range{0, 12}, is(0)));
     addPanel<B>(k, &GameManager::bosses,
-                {{"BossHealth", &B::BossHealth}, {"BossMaxHealth", &B::BossMaxHealth},
-                 {"Granted", &B::Granted}, {"LootRolls", &B::LootRolls},
-                 {"GearTier", &B::GearTier}, {"NumberOfIcons", &B::NumberOfIcons}},
+                {{"BossHealth", &B::BossHealth},
+                 {"BossMaxHealth", &B::BossMaxHealth},
+                 {"Granted", &B::Granted},
+                 {"LootRolls", &B::LootRolls},
+                 {"GearTier", &B::GearTier},
+                 {"NumberOfIcons", &B::NumberOfIcons}},
                 kAmount, is(0));
     k.append(real("MaxBar", in(&GameManager::bosses, &B::MaxBar), kReal, is(0)));
     k.append(real("StartBar", in(&GameManager::bosses, &B::StartBar), kReal, is(0)));
@@ -314,13 +364,17 @@ QList<SaveKey> buildKeys() {
     k.append(writtenOnly(
         "CurrentBar", [](GameManager& r) { return QJsonValue(r.bosses().CurrentBar); }, 0));
     addPanel<B>(k, &GameManager::bosses,
-                {{"SnorgTrophy", &B::SnorgTrophy}, {"SpindlerTrophy", &B::SpindlerTrophy},
-                 {"LeviathanTrophy", &B::LeviathanTrophy}, {"DuneWormTrophy", &B::DuneWormTrophy},
-                 {"MagcrashTrophy", &B::MagcrashTrophy}, {"FacelessTrophy", &B::FacelessTrophy},
+                {{"SnorgTrophy", &B::SnorgTrophy},
+                 {"SpindlerTrophy", &B::SpindlerTrophy},
+                 {"LeviathanTrophy", &B::LeviathanTrophy},
+                 {"DuneWormTrophy", &B::DuneWormTrophy},
+                 {"MagcrashTrophy", &B::MagcrashTrophy},
+                 {"FacelessTrophy", &B::FacelessTrophy},
                  {"NecrotisTrophy", &B::NecrotisTrophy},
                  {"TyrantKingTrophy", &B::TyrantKingTrophy},
                  {"ArmageddumTrophy", &B::ArmageddumTrophy},
-                 {"IceQueenTrophy", &B::IceQueenTrophy}, {"ToxiconTrophy", &B::ToxiconTrophy},
+                 {"IceQueenTrophy", &B::IceQueenTrophy},
+                 {"ToxiconTrophy", &B::ToxiconTrophy},
                  {"TheFirstTrophy", &B::TheFirstTrophy}},
                 kFlag, is(0));
 
@@ -333,42 +387,53 @@ QList<SaveKey> buildKeys() {
     k.append(whole("DemandPower", in(&GameManager::crucible, &C::DemandPower), kGear, is(4)));
 
     // Wheel and wheel shop.
-    k.append(whole("WheelToken", in(&GameManager::theWheel, &economy::TheWheel::WheelToken), kAmount,
-                   is(0)));
+    k.append(whole("WheelToken", in(&GameManager::theWheel, &economy::TheWheel::WheelToken),
+                   kAmount, is(0)));
     using W = economy::WheelBuy;
     addPanel<W>(k, &GameManager::wheelBuy,
-                {{"NormalUnlocked", &W::NormalUnlocked}, {"EasterUnlocked", &W::EasterUnlocked},
+                {{"NormalUnlocked", &W::NormalUnlocked},
+                 {"EasterUnlocked", &W::EasterUnlocked},
                  {"ChristmasUnlocked", &W::ChristmasUnlocked},
                  {"HalloweenUnlocked", &W::HalloweenUnlocked},
-                 {"PrideUnlocked", &W::PrideUnlocked}, {"BirthdayUnlocked", &W::BirthdayUnlocked},
+                 {"PrideUnlocked", &W::PrideUnlocked},
+                 {"BirthdayUnlocked", &W::BirthdayUnlocked},
                  {"ChineseNYUnlocked", &W::ChineseNYUnlocked}},
                 kFlag, absent(0));
 
     // Settings: a new player's aspect mode is 1, not the panel's declared 0.
     addPanel<S>(k, &GameManager::settings,
-                {{"GearParticles", &S::GearParticles}, {"BonesParticles", &S::BonesParticles},
-                 {"GearVib", &S::GearVib}, {"PetVib", &S::PetVib}, {"RitualVib", &S::RitualVib},
-                 {"RandomEventVib", &S::RandomEventVib}, {"BossVib", &S::BossVib},
+                {{"GearParticles", &S::GearParticles},
+                 {"BonesParticles", &S::BonesParticles},
+                 {"GearVib", &S::GearVib},
+                 {"PetVib", &S::PetVib},
+                 {"RitualVib", &S::RitualVib},
+                 {"RandomEventVib", &S::RandomEventVib},
+                 {"BossVib", &S::BossVib},
                  {"BonesVib", &S::BonesVib}},
                 kFlag, is(1));
     k.append(whole("Aspect", in(&GameManager::settings, &S::Aspect), Range{0, 2}, is(1)));
     addPanel<S>(k, &GameManager::settings,
-                {{"TrophyNotif", &S::TrophyNotif}, {"TitleNotif", &S::TitleNotif},
-                 {"PetNotif", &S::PetNotif}, {"ToolNotif", &S::ToolNotif},
-                 {"ShardNotif", &S::ShardNotif}, {"CrucNotif", &S::CrucNotif},
-                 {"EventParts", &S::EventParts}, {"EventBG", &S::EventBG}},
+                {{"TrophyNotif", &S::TrophyNotif},
+                 {"TitleNotif", &S::TitleNotif},
+                 {"PetNotif", &S::PetNotif},
+                 {"ToolNotif", &S::ToolNotif},
+                 {"ShardNotif", &S::ShardNotif},
+                 {"CrucNotif", &S::CrucNotif},
+                 {"EventParts", &S::EventParts},
+                 {"EventBG", &S::EventBG}},
                 kFlag, absent(1));
-    addRoot(k, {{"GearSound", &G::GearSound}, {"PetSound", &G::PetSound},
-                {"RandomEventSound", &G::RandomEventSound}},
+    addRoot(k,
+            {{"GearSound", &G::GearSound},
+             {"PetSound", &G::PetSound},
+             {"RandomEventSound", &G::RandomEventSound}},
             kFlag, is(1));
 
     // Loot-log filters.
     for (const core::LootLogFiltering::Filter& filter : core::LootLogFiltering::filters()) {
         const auto field = filter.flag;
         k.append(whole(
-            filter.name,
-            [field](GameManager& r) -> qint64& { return r.lootLogFiltering().*field; }, kFlag,
-            absent(1)));
+            filter.name, [field](GameManager& r) -> qint64& { return r.lootLogFiltering().*field; },
+            kFlag, absent(1)));
     }
     return k;
 }

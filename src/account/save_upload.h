@@ -3,6 +3,7 @@
 #include "engine/node.h"
 
 #include <QJsonObject>
+#include <QPointF>
 #include <QString>
 
 namespace core {
@@ -98,7 +99,8 @@ private:
 
     // Each save run has a number; answers of a run the watchdog gave up on change nothing.
     int run_ = 0;
-    int sentRun_ = 0; // the run whose record is in flight on SaveFile
+    int sentRun_ = 0;      // the run whose record went out last on SaveFile
+    int sentScoreRun_ = 0; // the run whose details went out last on UpdateScore
     bool saveWaiting_ = false;
     bool scoreWaiting_ = false;
     bool savePending_ = false;

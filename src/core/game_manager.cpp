@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include "account/cloud_load.h"
+#include "account/save_upload.h"
 #include "challenges/bones.h"
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
@@ -190,6 +192,10 @@ void GameManager::_ready() {
 }
 
 void GameManager::CloudLoad() {
+    if (saveUpload_) {
+        account::CloudLoad(saveUpload_->saves(), *this);
+        return;
+    }
     // A new account's record: the start values as they stand.
     qint64 sum = 0;
     for (const auto& slot : Slots)

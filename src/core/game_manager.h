@@ -35,6 +35,9 @@ namespace pets {
 class Pets;
 class Steeds;
 }
+namespace account {
+class SaveUpload;
+}
 
 namespace core {
 
@@ -72,6 +75,13 @@ public:
     void CloudLoad();
     // The frame update, 60 times a second.
     void _physics_process(double delta);
+
+    // The account's save side (account/save_upload.h); null in a scene without an account,
+    // where the saves below do nothing and the load keeps the start values.
+    account::SaveUpload* saveUpload() const { return saveUpload_; }
+    void setSaveUpload(account::SaveUpload* upload) { saveUpload_ = upload; }
+    void JsonSave(const QString& Ascended);
+    void AscendSave();
 
     // The grind button's press: one grind turn, at most one per frame.
     void _on_grind_button_pressed();
@@ -204,6 +214,7 @@ private:
     QStringList lowerPlayers_;
     pets::Steeds* steeds_ = nullptr;
     pets::Pets* pets_ = nullptr;
+    account::SaveUpload* saveUpload_ = nullptr;
 
     // Elements of other panels that the frame update writes; absent until those panels exist.
     QPointer<engine::RichLabel> currencyCallout_;
