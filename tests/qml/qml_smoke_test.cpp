@@ -1,5 +1,6 @@
 // Loads every QML file of the game offscreen, with the game's own context (the scene
-// switcher on the main scene), and fails on any QML warning (see qt_test_main).
+// switcher on the file's own scene, or the main scene), and fails on any QML warning (see
+// qt_test_main).
 //
 // A file that another file uses as a type is compiled here but built only inside its
 // users, where its properties are set as the game sets them.
@@ -81,7 +82,14 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings) {
             return std::unique_ptr<QObject>(std::move(root));
         });
     }
-    ASSERT_TRUE(host->scenes().switchTo(QStringLiteral("main")));
+    // A scene's own view is shown on that scene; every other view on the main scene.
+    QString scene = QStringLiteral("main");
+    for (const QString& name : host->scenes().names()) {
+        if (host->scenes().switchTo(name) &&
+            host->scenes().view() == QString::fromStdString(GetParam().path))
+            scene = name;
+    }
+    ASSERT_TRUE(host->scenes().switchTo(scene));
 
     const QUrl url(QStringLiteral("qrc:/Brimvale/") + QString::fromStdString(GetParam().path));
     QQmlComponent component(&host->qml(), url);
