@@ -7,6 +7,8 @@ Rectangle {
     property var target
     property color accent: "#c9a25a"
     property int fontSize: 22
+    // The view may say more than the model's caption (the ridden steed's button).
+    property string caption: target.text
 
     visible: target.visible
     radius: 12
@@ -18,7 +20,7 @@ Rectangle {
     Text {
         anchors.fill: parent
         anchors.margins: 4
-        text: button.target.text
+        text: button.caption
         color: button.target.disabled ? "#8c8496" : "#f3e9d2"
         font.pixelSize: button.fontSize
         font.bold: true

@@ -1,8 +1,8 @@
 import QtQuick
 import Brimvale.Engine
 
-// One steed on the steeds panel: its badge, caption, experience bar and select button.
-// A steed not yet owned shows only a faint silhouette.
+// One steed's row on the steeds panel: its badge, caption, experience bar and select
+// button. A steed not yet won shows only a faint silhouette.
 Rectangle {
     id: card
     property var panel
@@ -24,20 +24,20 @@ Rectangle {
 
     Rectangle {
         id: badge
-        x: 16
-        y: 16
-        width: 104
-        height: 104
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 84
+        height: 84
         radius: width / 2
         color: card.owned ? Qt.darker(card.accent, 1.5) : "#2e2836"
         border.color: card.owned ? card.accent : "#3d3446"
         border.width: 3
         Image {
             anchors.centerIn: parent
-            width: 80
-            height: 80
+            width: 64
+            height: 64
             source: card.iconSource
-            sourceSize: Qt.size(160, 160)
+            sourceSize: Qt.size(128, 128)
             opacity: card.owned ? 1 : 0.15
             smooth: true
         }
@@ -46,20 +46,31 @@ Rectangle {
     MarkupText {
         label: card.callout
         x: badge.x + badge.width + 14
-        y: 18
-        width: card.width - x - 10
-        height: 100
-        font.pixelSize: 23
+        y: 8
+        width: 240
+        height: card.height - 16
+        font.pixelSize: 22
+    }
+
+    PanelButton {
+        id: ride
+        target: card.button
+        accent: card.accent
+        caption: card.riding ? "Riding" : card.button.text
+        x: card.width - width - 14
+        y: 14
+        width: 150
+        height: 44
     }
 
     Rectangle {
         id: track
         visible: card.bar.visible
-        x: 16
-        y: badge.y + badge.height + 16
-        width: card.width - 32
-        height: 22
-        radius: 11
+        x: 356
+        y: ride.y + ride.height + 14
+        width: card.width - x - 14
+        height: 20
+        radius: 10
         color: "#120f16"
         border.color: "#3d3446"
         Rectangle {
@@ -73,14 +84,5 @@ Rectangle {
             visible: fraction > 0
             color: card.accent
         }
-    }
-
-    PanelButton {
-        target: card.button
-        accent: card.accent
-        x: 16
-        y: track.y + track.height + 12
-        width: card.width - 32
-        height: 44
     }
 }

@@ -63,31 +63,29 @@ Item {
         height: 50
     }
 
-    Grid {
-        id: cards
+    Column {
         x: 16
-        y: 136
-        columns: 2
-        spacing: 16
+        y: 132
+        spacing: 8
         SteedCard {
             panel: view.m; steed: "Omen"; calloutName: "OmenCallout"
             iconSource: "qrc:/assets/steeds/omen.png"; accent: "#e04a3c"
-            width: 336; height: 232
+            width: 688; height: 108
         }
         SteedCard {
             panel: view.m; steed: "Radiant"; calloutName: "RadiantCallout"
             iconSource: "qrc:/assets/steeds/radiant.png"; accent: "#e8c230"
-            width: 336; height: 232
+            width: 688; height: 108
         }
         SteedCard {
             panel: view.m; steed: "Celestial"; calloutName: "CelestialCallout"
             iconSource: "qrc:/assets/steeds/celestial.png"; accent: "#34c6d8"
-            width: 336; height: 232
+            width: 688; height: 108
         }
         SteedCard {
             panel: view.m; steed: "Beastial"; calloutName: "BeastCallout"
             iconSource: "qrc:/assets/steeds/beastial.png"; accent: "#3fbf5f"
-            width: 336; height: 232
+            width: 688; height: 108
         }
     }
 
@@ -100,9 +98,9 @@ Item {
         width: 500
         height: 96
         radius: 14
-        color: "#ee0e0b12"
+        color: "#0e0b12"
+        border.width: 3
         border.color: "#e8c77a"
-        border.width: 2
         MarkupText {
             label: parent.label
             anchors.fill: parent
@@ -113,7 +111,7 @@ Item {
 
     Image {
         x: 24
-        y: 620
+        y: 600
         width: 40
         height: 40
         source: "qrc:/assets/steeds/feed.png"
@@ -122,16 +120,17 @@ Item {
     MarkupText {
         label: view.m.find("FeedCallout")
         x: 72
-        y: 624
+        y: 604
         width: 400
         height: 36
         font.pixelSize: 28
         color: "#f0d890"
     }
 
-    Row {
+    Grid {
         x: 16
-        y: 672
+        y: 648
+        columns: 3
         spacing: 8
         Repeater {
             model: ["Buy1Button", "Buy100Button", "Buy1000Button", "Buy100KButton",
@@ -140,9 +139,9 @@ Item {
                 required property string modelData
                 target: view.m.find(modelData)
                 accent: "#6fa8e8"
-                fontSize: 18
-                width: 108
-                height: 80
+                fontSize: 19
+                width: 224
+                height: 52
             }
         }
     }
