@@ -28,14 +28,14 @@ namespace {
 constexpr qint64 kDeific = 67108864;
 const QString kRadiantPulse =
     QStringLiteral("[pulse freq=1.0 color=#ffffff40 ease=-2.0][color=yellow]");
-const QString kOmenShake =
-    QStringLiteral("[color=red][shake rate=20.0 level=5 connected=1]");
+const QString kOmenShake = QStringLiteral("[color=red][shake rate=20.0 level=5 connected=1]");
 
 } // namespace
 
 QString GameManager::tradePartnerText(const QString& entry) {
-    // An entry is a name, or a name, a comma, a blank and the player's active title.
-    const qsizetype comma = entry.indexOf(QStringLiteral(", "));
+    // An entry is a name, or a name, a comma, a blank and the player's active title. No title
+    // of ours holds ", ", so the last one parts them and a name may keep its own.
+    const qsizetype comma = entry.lastIndexOf(QStringLiteral(", "));
     if (comma < 0) return engine::markup::escape(entry);
     QString text = engine::markup::escape(QStringView(entry).left(comma));
     const QString title = entry.mid(comma + 2);
@@ -56,19 +56,20 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
     const bool atGround = loot::isGatheringGround(Location);
 
     // 1. The amount a gathering ground would yield.
-    const qint64 amount =
-        qint64(double(rng().randi_range(Power / 2, Power)) * radiantMultiplier());
+    const qint64 amount = qint64(double(rng().randi_range(Power / 2, Power)) * radiantMultiplier());
 
     // 2. The Radiant quest: started and advanced while gathering, hinted at elsewhere.
     if (atGround) {
         if (ActivePet == u"Unicorn") RollUnicorn();
-        if (RadiantQuest == 0 && rng().randi_range(0, 10000) == 0) randomEvent().RadiantQuestStart();
+        if (RadiantQuest == 0 && rng().randi_range(0, 10000) == 0)
+            randomEvent().RadiantQuestStart();
         if (RadiantQuest == 1 && rng().randi_range(0, 200) == 0) {
             RadiantShards += 1;
             Notify(QStringLiteral("Shard"),
                    QStringLiteral("[center][color=yellow]\nRadiant Shard[/color]\nFound!"));
             log.appendIf(filters.QuestShards,
-                         u'\n' + kRadiantPulse + QStringLiteral("You find a Radiant Shard.\nYou now have ") +
+                         u'\n' + kRadiantPulse +
+                             QStringLiteral("You find a Radiant Shard.\nYou now have ") +
                              QString::number(RadiantShards) +
                              QStringLiteral(" Radiant Shards.[/color][/pulse]"));
             if (RadiantShards >= 10) {
@@ -77,8 +78,9 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
             }
         }
     } else if (RadiantQuest == 1 && rng().randi_range(0, 25) == 0) {
-        log.appendIf(filters.QuestHints, u'\n' + kRadiantPulse +
-                                             QStringLiteral("You must gather for judgement.[/color][/pulse]"));
+        log.appendIf(filters.QuestHints,
+                     u'\n' + kRadiantPulse +
+                         QStringLiteral("You must gather for judgement.[/color][/pulse]"));
     }
 
     // 3.-5. Gear, or the gathering ground's resource.
@@ -92,7 +94,8 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
     if (const loot::PetYield* pet = loot::petYield(ActivePet); pet && petChance(1.5)) {
         const qint64 yield = qint64(share * double(Power) * loot::petYieldFactor(Location));
         (pet->resource ? this->*pet->resource : Souls[QStringLiteral("Empty")]) += yield;
-        log.appendIf(filters.PetActivation, u'\n' + pet->before + QString::number(yield) + pet->after);
+        log.appendIf(filters.PetActivation,
+                     u'\n' + pet->before + QString::number(yield) + pet->after);
     }
 
     // 7. Follow-up rolls.
@@ -107,7 +110,8 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
         OmenShards += 1;
         if (OmenShards < 13) {
             log.appendIf(filters.QuestShards,
-                         u'\n' + kOmenShake + QStringLiteral("YOU UNCOVERED AN OMEN SHARD.\nYOU HAVE ") +
+                         u'\n' + kOmenShake +
+                             QStringLiteral("YOU UNCOVERED AN OMEN SHARD.\nYOU HAVE ") +
                              QString::number(OmenShards) +
                              QStringLiteral(" OMEN SHARDS NOW.[/shake][/color]"));
             Notify(QStringLiteral("Shard"),
@@ -164,16 +168,16 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
     if (tier) {
         const qint64 value = tier->value;
         qint64& current = Slots[slot];
-        const QString item = QStringLiteral("[color=") + tier->colour + u']' + GearIcon.value(slot) +
-                             tier->name + u' ' + slot + QStringLiteral("[/color]");
+        const QString item = QStringLiteral("[color=") + tier->colour + u']' +
+                             GearIcon.value(slot) + tier->name + u' ' + slot +
+                             QStringLiteral("[/color]");
         if (current < value) {
             current = value;
             const bool gifted = rng().randi_range(0, 99) == 0 && !higherPlayers_.isEmpty();
             if (!gifted) {
-                log.appendIf(filters.UpgradingGear, QStringLiteral("\nUpgraded to ") + item +
-                                                        QStringLiteral(" (+") +
-                                                        QString::number(value) +
-                                                        QStringLiteral(" power)"));
+                log.appendIf(filters.UpgradingGear,
+                             QStringLiteral("\nUpgraded to ") + item + QStringLiteral(" (+") +
+                                 QString::number(value) + QStringLiteral(" power)"));
             } else if (filters.Trading == 1) {
                 rng().shuffle(higherPlayers_);
                 log.appendText(QStringLiteral("\nGifted ") + item + QStringLiteral(" by ") +
@@ -188,17 +192,17 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
                 current += 1; // a Deific item refines the Deific slot
             } else {
                 payCharmIncome(value);
-                const qint64 gold = (value + 10 * GoldCharms + 100 * MGoldCharms +
-                                     value / 10 * MGoldCharms) *
-                                    bonesGame().WindfallMultiplier;
+                const qint64 gold =
+                    (value + 10 * GoldCharms + 100 * MGoldCharms + value / 10 * MGoldCharms) *
+                    bonesGame().WindfallMultiplier;
                 Gold += gold;
                 steeds().TrainMount(value);
                 const bool given = rng().randi_range(0, 499) == 0 && !lowerPlayers_.isEmpty();
                 if (!given) {
-                    log.appendIf(filters.SellingGear,
-                                 QStringLiteral("\nSold ") + item +
-                                     QStringLiteral(" for [color=yellow]") +
-                                     QString::number(gold) + QStringLiteral(" gold[/color]"));
+                    log.appendIf(filters.SellingGear, QStringLiteral("\nSold ") + item +
+                                                          QStringLiteral(" for [color=yellow]") +
+                                                          QString::number(gold) +
+                                                          QStringLiteral(" gold[/color]"));
                 } else if (filters.Trading == 1) {
                     rng().shuffle(lowerPlayers_);
                     log.appendText(QStringLiteral("\nGave ") + item + QStringLiteral(" to ") +
@@ -230,8 +234,8 @@ void GameManager::afterSaleOrRefinement(qint64 value) {
     LootLog& log = lootLog();
     if (ActivePet == u"Timberwolf") {
         if (!petChance(3)) return;
-        const qint64 gold = (value + 10 * GoldCharms + value / 100 * MGoldCharms) *
-                            bonesGame().WindfallMultiplier;
+        const qint64 gold =
+            (value + 10 * GoldCharms + value / 100 * MGoldCharms) * bonesGame().WindfallMultiplier;
         Gold += gold;
         log.appendIf(filters.PetActivation,
                      QStringLiteral("\nTimberwolf granted an additional [color=yellow]") +

@@ -225,7 +225,7 @@ TEST_F(LootTest, UpgradeSoundAndVibrationFollowTheirSwitches) {
 TEST_F(LootTest, TradePartnersGiftAndTakeGearWithTheirTextMadeSafe) {
     root.Location = "Forest";
     root.higherPlayers() = {"[b]Ann[/b], [color=white]The Traveller[/color]"};
-    root.lowerPlayers() = {"Bob, [color=red][img]x.png[/img]Fake[/color]", "Cy"};
+    root.lowerPlayers() = {"Bob, Jr, [color=red][img]x.png[/img]Fake[/color]", "Cy"};
 
     amount(20), gear(0, 1, 35, 21), rng.expect(0, 99, 0), sideRolls();
     root.RollLoot(1, 35, 0, 0);
@@ -238,7 +238,7 @@ TEST_F(LootTest, TradePartnersGiftAndTakeGearWithTheirTextMadeSafe) {
     amount(20), gear(0, 1, 35, 21), rng.expect(0, 499, 0).expect(0, 1, 1), sideRolls();
     root.RollLoot(1, 35, 0, 0);
     EXPECT_EQ(root.Gold, 16);
-    EXPECT_TRUE(log().endsWith("\nGave " + item("green", "Uncommon") + " to Bob!"))
+    EXPECT_TRUE(log().endsWith("\nGave " + item("green", "Uncommon") + " to Bob, Jr!"))
         << log().toStdString();
 
     // With nobody to trade with the plain line is written.
