@@ -25,6 +25,11 @@ const QString kAscending = QStringLiteral("[center]Ascending...");
 const QString kAscended = QStringLiteral("[center]Ascended");
 const QString kAscendFailed = QStringLiteral("[center]Server Error");
 
+QJsonObject withoutTime(QJsonObject record) {
+    record.remove(QStringLiteral("TimeSince"));
+    return record;
+}
+
 } // namespace
 
 SaveUpload::SaveUpload(core::GameManager& root, SaveManager& saves, ServerConnection& server)
@@ -92,7 +97,8 @@ void SaveUpload::sendWaitingRecord() {
     saveWaiting_ = false;
     sentRun_ = run_;
     // Built at the moment it goes out, so it carries everything up to then.
-    saveFile_->send(recordFields(saveRecord(root_, root_.services().clock.unixTime())));
+    sentRecord_ = saveRecord(root_, root_.services().clock.unixTime());
+    saveFile_->send(recordFields(sentRecord_));
 }
 
 QJsonObject SaveUpload::recordFields(const QJsonObject& record) const {
@@ -104,19 +110,20 @@ QJsonObject SaveUpload::recordFields(const QJsonObject& record) const {
 }
 
 void SaveUpload::SaveCompleted(bool success) {
+    if (success) lastStored_ = withoutTime(sentRecord_);
     // An answer to a run the watchdog gave up on, when a newer run has started since, changes
     // nothing: the newer run shows its own steps.
     if (sentRun_ == run_) {
         if (success)
             ScoreUpdated();
         else
-            showBanner(kNotSaved);
+            showSaveStep(kNotSaved);
     }
     sendWaitingRecord();
 }
 
 void SaveUpload::ScoreUpdated() {
-    showBanner(kUpdatingScore);
+    showSaveStep(kUpdatingScore);
     scoreWaiting_ = true;
     sendScore();
 }
@@ -139,18 +146,18 @@ void SaveUpload::ScoreCompleted(bool success) {
     sendScore();
     if (!current) return;
     if (!success) {
-        showBanner(kScoreNotUpdated);
+        showSaveStep(kScoreNotUpdated);
         return;
     }
-    setSaveButtonDisabled(false);
-    showBanner(kSaved);
+    if (root_.Ascending != 1) setSaveButtonDisabled(false);
+    showSaveStep(kSaved);
     const int run = run_;
     auto* wait = new engine::Timer(root_.loop(), QStringLiteral("SavedWait"), this, 1, true);
     connect(wait, &engine::Timer::timeout, this, [this, wait, run] {
         wait->deleteLater();
         // The watchdog already ended this run and a newer one owns the banner.
         if (run != run_) return;
-        hideBanner();
+        if (root_.Ascending != 1) hideBanner();
         watchdog_->stop();
         endRun();
     });
@@ -165,6 +172,8 @@ void SaveUpload::endRun() {
     root_.CurrentlySaving = 0;
     if (!savePending_) return;
     savePending_ = false;
+    // Asked for while the same state was being saved: the server has it already.
+    if (withoutTime(saveRecord(root_, 0)) == lastStored_) return;
     JsonSave(pendingArgument_);
 }
 
@@ -215,6 +224,11 @@ void SaveUpload::showBanner(const QString& text) {
     bannerText_->setText(text);
     if (banner_->position() != kBannerShown)
         root_.loop().slidePosition(banner_, kBannerShown, engine::Easing::InOut);
+}
+
+void SaveUpload::showSaveStep(const QString& text) {
+    // Once an ascension is under way the banner tells of it alone.
+    if (root_.Ascending != 1) showBanner(text);
 }
 
 void SaveUpload::hideBanner() {

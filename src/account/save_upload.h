@@ -29,7 +29,8 @@ class ServerConnection;
 //
 // Record uploads of the account never overlap: a record goes out only once the one before it
 // has been answered, so an older record cannot land after a newer one. A save asked for while
-// one runs is remembered and started when that one has ended.
+// one runs is remembered and started when that one has ended, unless the server has already
+// taken the same state.
 class SaveUpload : public engine::Node {
     Q_OBJECT
 public:
@@ -80,6 +81,7 @@ private:
     void sendWaitingRecord();
     void sendScore();
     void showBanner(const QString& text);
+    void showSaveStep(const QString& text);
     void hideBanner();
     void setSaveButtonDisabled(bool disabled);
     QJsonObject recordFields(const QJsonObject& record) const;
@@ -108,6 +110,8 @@ private:
     bool ascensionWaiting_ = false;
     bool ascensionFailed_ = false;
     QJsonObject ascensionRecord_;
+    QJsonObject sentRecord_; // the record that went out last on SaveFile
+    QJsonObject lastStored_; // the last record the server took, without its time
 };
 
 // Gives a freshly built main scene its account, before its start-up: the save channels and

@@ -1,0 +1,275 @@
+// The record upload, the details after it, the watchdog, the save banner and the ascension
+// save, against a server whose answers each test holds and gives.
+#include "account/request_channel.h"
+#include "account/save_record.h"
+#include "engine/button.h"
+#include "engine/rich_label.h"
+#include "engine/timer.h"
+#include "fake_http_server.h"
+#include "load_scene.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_support::FakeHttpServer;
+using testing_support::LoadScene;
+
+namespace {
+
+const QByteArray kOk = R"({"success":true,"message":"Done.","data":null})";
+const QByteArray kRefused = R"({"success":false,"message":"Refused <b>here</b>","data":null})";
+
+class SaveUploadTest : public ::testing::Test {
+protected:
+    FakeHttpServer fake;
+    std::unique_ptr<LoadScene> scene;
+    int heard = 0; // completions of the three channels
+
+    // A loaded scene whose load-time save is the server's request 0, still unanswered.
+    void SetUp() override {
+        LoadScene::Options options;
+        options.address = fake.address();
+        options.activeTitle = "[color=red]The Prophecised[/color]";
+        scene = std::make_unique<LoadScene>(savedRecord(), options);
+        for (account::RequestChannel* channel :
+             {&upload().SaveFile(), &upload().UpdateScore(), &upload().AscendSaveChannel()})
+            QObject::connect(channel, &account::RequestChannel::completed, [this] { ++heard; });
+        ASSERT_TRUE(waitForRequests(1));
+    }
+    void TearDown() override { scene.reset(); }
+
+    static QJsonObject savedRecord() {
+        QJsonObject record = account::newPlayerRecord();
+        record["Username"] = "Ann";
+        record["TimeSince"] = LoadScene::kNow - 10;
+        return record;
+    }
+
+    core::GameManager& root() { return scene->root(); }
+    account::SaveUpload& upload() { return scene->upload(); }
+    QString banner() { return upload().bannerText().text(); }
+    engine::Button& saveButton() {
+        return scene->find<engine::Button>("Canvas/Navigation/VboxRight/SaveButton");
+    }
+    void frames(int n) { scene->loop.advance(n); }
+
+    bool waitForRequests(int n) {
+        return QTest::qWaitFor([&] { return fake.count() >= n; }, 5000);
+    }
+    QJsonObject request(int i) { return fake.request(i).json(); }
+    QString action(int i) { return request(i)["action"].toString(); }
+    // Answers request i and waits until its channel has heard it.
+    void answer(int i, const QByteArray& body) {
+        const int before = heard;
+        fake.answer(i, 200, body);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard > before; }, 5000));
+    }
+    // No further request reaches the server for a while.
+    bool staysAt(int n) {
+        QTest::qWait(100);
+        return fake.count() == n;
+    }
+    // Runs the load-time save to its end.
+    void finishFirstSave() {
+        answer(0, kOk);
+        ASSERT_TRUE(waitForRequests(2));
+        answer(1, kOk);
+        frames(60 + 10);
+        ASSERT_EQ(root().CurrentlySaving, 0);
+    }
+};
+
+TEST_F(SaveUploadTest, RecordThenDetailsThenSavedBannerThenIdle) {
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
+    EXPECT_TRUE(saveButton().disabled());
+    EXPECT_EQ(root().CurrentlySaving, 1);
+    frames(9);
+    EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerShown);
+
+    const QJsonObject records = request(0);
+    EXPECT_EQ(records["action"], "updatePlayerRecords");
+    EXPECT_EQ(records["playerName"], "Ann");
+    EXPECT_EQ(records["playerToken"], "token-of-ann");
+    EXPECT_TRUE(records["secondaryRecord"].isNull());
+    EXPECT_TRUE(records["tertiaryRecord"].isNull());
+    const QJsonObject record = records["primaryRecord"].toObject();
+    EXPECT_EQ(record.size(), 188);
+    EXPECT_EQ(record["TimeSince"].toInteger(), LoadScene::kNow);
+
+    answer(0, kOk);
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(banner(), "[center]Updating Score...");
+    const QJsonObject details = request(1);
+    EXPECT_EQ(details["action"], "updatePlayerDetails");
+    EXPECT_EQ(details["playerName"], "Ann");
+    EXPECT_EQ(details["playerTitle"], "[color=red]The Prophecised[/color]");
+    EXPECT_EQ(details["playerScore"], 10);
+    EXPECT_EQ(details["playerAscensions"], 0);
+
+    answer(1, kOk);
+    EXPECT_EQ(banner(), "[center]Saved Game");
+    EXPECT_FALSE(saveButton().disabled());
+    frames(59);
+    EXPECT_EQ(root().CurrentlySaving, 1) << "the saved banner stays a second";
+    frames(1 + 10);
+    EXPECT_EQ(root().CurrentlySaving, 0);
+    EXPECT_FALSE(upload().watchdog().running());
+    EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerHidden);
+    EXPECT_TRUE(staysAt(2));
+}
+
+struct FailureCase {
+    const char* name;
+    bool recordStored;
+    const char* text;
+};
+class SaveFailure : public SaveUploadTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailure, ShowsWhatWasLostAndTheSaveTimerTriesAgain) {
+    const FailureCase& c = GetParam();
+    if (c.recordStored) {
+        answer(0, kOk);
+        ASSERT_TRUE(waitForRequests(2));
+        answer(1, kRefused);
+    } else {
+        answer(0, kRefused);
+    }
+    EXPECT_EQ(banner(), c.text);
+    EXPECT_FALSE(banner().contains("Refused"));
+    EXPECT_TRUE(saveButton().disabled());
+    EXPECT_TRUE(staysAt(c.recordStored ? 2 : 1)) << "no retry of its own";
+
+    frames(int(account::SaveUpload::kWatchdogSeconds * 60) - 1);
+    EXPECT_EQ(root().CurrentlySaving, 1) << "the guard holds until the watchdog";
+    frames(1);
+    EXPECT_EQ(root().CurrentlySaving, 0);
+    EXPECT_TRUE(saveButton().disabled()) << "the watchdog frees only the guard";
+    EXPECT_EQ(banner(), c.text);
+
+    // The save timer's next tick uploads again.
+    const int before = fake.count();
+    frames(
+        int((account::SaveUpload::kFirstSavePeriod - account::SaveUpload::kWatchdogSeconds) * 60));
+    ASSERT_TRUE(waitForRequests(before + 1));
+    EXPECT_EQ(action(before), "updatePlayerRecords");
+    answer(before, kOk);
+    ASSERT_TRUE(waitForRequests(before + 2));
+    answer(before + 1, kOk);
+    EXPECT_FALSE(saveButton().disabled());
+    frames(70);
+    EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveUpload, SaveFailure,
+    ::testing::Values(FailureCase{"RecordRefused", false, "[center]Server Error\nGame not saved"},
+                      FailureCase{"DetailsRefused", true, "[center]Game saved\nScore not updated"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveUploadTest, NoAnswerAtAllCountsAsNotSaved) {
+    // Hung up on every time, however often the network layer tries.
+    fake.onRequest = [this](int i) { fake.hangUp(i); };
+    fake.hangUp(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard == 1; }, 5000));
+    EXPECT_EQ(banner(), "[center]Server Error\nGame not saved");
+}
+
+TEST_F(SaveUploadTest, ASaveAskedForDuringOneIsSentAfterItWithTheNewerState) {
+    root().Gold = 500;
+    root().JsonSave("No");
+    root().JsonSave("No");
+    EXPECT_TRUE(upload().savePending());
+    answer(0, kOk);
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(action(1), "updatePlayerDetails");
+    answer(1, kOk);
+    EXPECT_TRUE(staysAt(2)) << "not before the first save has ended";
+    frames(60);
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(action(2), "updatePlayerRecords");
+    EXPECT_EQ(request(2)["primaryRecord"].toObject()["Gold"], 500);
+    EXPECT_EQ(request(0)["primaryRecord"].toObject()["Gold"], 0);
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
+}
+
+TEST_F(SaveUploadTest, SavesOfTheSameStateMakeOneUpload) {
+    finishFirstSave();
+    saveButton().click();
+    saveButton().click(); // disabled by the first
+    root().JsonSave("No");
+    ASSERT_TRUE(waitForRequests(3));
+    answer(2, kOk);
+    ASSERT_TRUE(waitForRequests(4));
+    answer(3, kOk);
+    frames(70);
+    EXPECT_TRUE(staysAt(4)) << "the remembered save held nothing new";
+    EXPECT_FALSE(upload().savePending());
+}
+
+TEST_F(SaveUploadTest, AfterTheWatchdogANewRecordWaitsForTheOneInFlight) {
+    frames(int(account::SaveUpload::kWatchdogSeconds * 60));
+    ASSERT_EQ(root().CurrentlySaving, 0);
+    root().Wood = 9;
+    root().JsonSave("No");
+    EXPECT_EQ(root().CurrentlySaving, 1);
+    EXPECT_TRUE(staysAt(1)) << "two record uploads never overlap";
+
+    answer(0, kOk); // the older run's answer: its details are not sent, the newer record is
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(action(1), "updatePlayerRecords");
+    EXPECT_EQ(request(1)["primaryRecord"].toObject()["Wood"], 9);
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
+    answer(1, kOk);
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(action(2), "updatePlayerDetails");
+}
+
+TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
+    QSignalSpy reload(&upload(), &account::SaveUpload::reloadRequested);
+    root().TownName = "Oakrest";
+    root().AscendSave();
+    EXPECT_EQ(banner(), "[center]Ascending...");
+    EXPECT_EQ(root().Ascending, 1);
+    EXPECT_EQ(scene->saves.FetchedData["TownName"], "");
+    EXPECT_FALSE(scene->saves.FetchedData.contains("CESHDT"));
+    root().JsonSave("No"); // would bring the town name back
+    root().AscendSave();
+    EXPECT_TRUE(staysAt(1)) << "the ascension record waits for the record in flight";
+
+    answer(0, kOk);
+    ASSERT_TRUE(waitForRequests(3));
+    int ascension = action(1) == "updatePlayerRecords" ? 1 : 2;
+    EXPECT_EQ(request(ascension)["primaryRecord"].toObject(), scene->saves.FetchedData);
+    EXPECT_EQ(banner(), "[center]Ascending...") << "the ordinary save's steps stay out of view";
+    answer(3 - ascension, kOk);
+    answer(ascension, kOk);
+    EXPECT_EQ(banner(), "[center]Ascended");
+    EXPECT_TRUE(staysAt(3));
+    frames(60);
+    EXPECT_EQ(reload.count(), 1);
+}
+
+TEST_F(SaveUploadTest, AFailedAscensionSaveCanBeSentAgain) {
+    finishFirstSave();
+    QSignalSpy reload(&upload(), &account::SaveUpload::reloadRequested);
+    root().AscendSave();
+    ASSERT_TRUE(waitForRequests(3));
+    answer(2, kRefused);
+    EXPECT_EQ(banner(), "[center]Server Error");
+    EXPECT_TRUE(upload().retryButton().visible());
+    root().AscendSave();
+    EXPECT_TRUE(staysAt(3)) << "a second ascension save does nothing";
+
+    const QJsonObject sent = request(2)["primaryRecord"].toObject();
+    root().Gold = 1; // after the record was built
+    upload().retryButton().click();
+    ASSERT_TRUE(waitForRequests(4));
+    EXPECT_EQ(request(3)["primaryRecord"].toObject(), sent);
+    EXPECT_FALSE(upload().retryButton().visible());
+    answer(3, kOk);
+    frames(60);
+    EXPECT_EQ(reload.count(), 1);
+}
+
+} // namespace
