@@ -558,3 +558,21 @@ TEST_F(LootTest, FilteredOffLinesStillGrant) {
     EXPECT_EQ(log(), before);
     rng.expectAllUsed();
 }
+
+TEST_F(LootTest, FollowUpRollsComeInOrderAndChronosOnlyWhileIdle) {
+    root.ActivePet = "Chronos";
+    // Pet, charm, Chronos, then the tool: a charm found on the way changes nothing.
+    amount(20), gear(0, 1, 1, 1), rng.expect(0, 99, 1);
+    rng.expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, 1000, 1000).expect(1, 5, 1);
+    rng.expect(0, 99, 0).expect(0, 3, 0);
+    root.RollLoot(1, 1, 0, 0);
+    EXPECT_EQ(root.ChronosActive, 1);
+    EXPECT_EQ(root.GoldCharms, 1);
+
+    for (qint64 state : {1, 2}) {
+        root.ChronosActive = state;
+        amount(20), gear(0, 1, 1, 1), rng.expect(0, 499, 1), sideRolls();
+        root.RollLoot(1, 1, 0, 0);
+    }
+    rng.expectAllUsed();
+}
