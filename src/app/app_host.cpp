@@ -1,5 +1,6 @@
 #include "app/app_host.h"
 
+#include "account/account_services.h"
 #include "app/scenes.h"
 #include "engine/quick/quick_types.h"
 
@@ -7,8 +8,8 @@
 
 namespace app {
 
-AppHost::AppHost(engine::Services services)
-    : services_(services), qml_(std::make_unique<QQmlApplicationEngine>()) {
+AppHost::AppHost(engine::Services services, account::AccountServices* accounts)
+    : services_(services), accounts_(accounts), qml_(std::make_unique<QQmlApplicationEngine>()) {
     engine::registerQuickTypes();
     qml_->rootContext()->setContextProperty(QStringLiteral("Scenes"), &scenes_);
     qml_->rootContext()->setContextProperty(QStringLiteral("AspectWindow"), &aspect_);
@@ -16,8 +17,23 @@ AppHost::AppHost(engine::Services services)
 }
 
 AppHost::~AppHost() {
-    // The views go first: they hold bindings to the scene models.
+    // The views go first: they hold bindings to the scene models. The scene and its request
+    // channels go before the account side they talk through.
     qml_.reset();
+    scenes_.clear();
+}
+
+account::AccountServices& AppHost::accounts() {
+    if (!accounts_) {
+        ownAccounts_ = std::make_unique<account::AccountServices>(account::ServerSettings::load());
+        accounts_ = ownAccounts_.get();
+    }
+    return *accounts_;
+}
+
+void AppHost::logOut() {
+    accounts().saveManager().logOut();
+    scenes_.switchTo(QStringLiteral("login"));
 }
 
 bool AppHost::load() {

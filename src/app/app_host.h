@@ -7,17 +7,24 @@
 #include <QQmlApplicationEngine>
 #include <memory>
 
+namespace account {
+class AccountServices;
+}
+
 namespace app {
 
-// Everything one run of the game needs: the services, the scene switcher, the window's
-// aspect mode and the QML engine that shows them. main() and the screenshot tool both
-// build one.
+// Everything one run of the game needs: the services, the account side, the scene switcher,
+// the window's aspect mode and the QML engine that shows them. main() and the screenshot
+// tool both build one.
 class AppHost {
 public:
-    AppHost(engine::Services services);
+    // `accounts` outlives the host; without one, the host makes its own (from the server
+    // settings, in the standard data folder) when a scene first needs it.
+    explicit AppHost(engine::Services services, account::AccountServices* accounts = nullptr);
     ~AppHost();
 
     engine::Services& services() { return services_; }
+    account::AccountServices& accounts();
     SceneSwitcher& scenes() { return scenes_; }
     AspectWindow& aspect() { return aspect_; }
     QQmlApplicationEngine& qml() { return *qml_; }
@@ -25,8 +32,14 @@ public:
     // Loads the window. Returns false when the QML failed to load.
     bool load();
 
+    // The profile's log-out: the account store forgets the account and the login screen
+    // opens afresh. Nothing is saved.
+    void logOut();
+
 private:
     engine::Services services_;
+    account::AccountServices* accounts_;
+    std::unique_ptr<account::AccountServices> ownAccounts_; // outlives every scene below
     SceneSwitcher scenes_;
     AspectWindow aspect_;
     std::unique_ptr<QQmlApplicationEngine> qml_;

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     // The account store and the server connection outlive every scene; an empty server
     // address starts the local server here.
     account::AccountServices accountServices(account::ServerSettings::load());
-    app::AppHost host({loop, rng, clock, platform});
+    app::AppHost host({loop, rng, clock, platform}, &accountServices);
+    // Every run opens on the login screen.
+    host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
 
     app::FrameDriver driver(loop);

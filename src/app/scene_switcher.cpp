@@ -11,8 +11,21 @@ bool SceneSwitcher::switchTo(const QString& name) {
     scene_ = name;
     view_ = it->second.view;
     emit sceneChanged();
-    if (old) old.release()->deleteLater();
+    if (old) {
+        std::erase_if(retired_, [](const QPointer<QObject>& gone) { return gone.isNull(); });
+        retired_.emplace_back(old.get());
+        old.release()->deleteLater();
+    }
     return true;
+}
+
+void SceneSwitcher::clear() {
+    root_.reset();
+    for (const QPointer<QObject>& old : retired_)
+        delete old.data();
+    retired_.clear();
+    scene_.clear();
+    view_.clear();
 }
 
 } // namespace app

@@ -3,11 +3,13 @@
 #include "engine/change.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace app {
 
@@ -38,6 +40,9 @@ public:
 
     // The old scene is deleted only after the view has let go of it.
     Q_INVOKABLE bool switchTo(const QString& name);
+    // Deletes the running scene and any old one still waiting, at once: for the end of the
+    // run, after the views are gone.
+    void clear();
 
 signals:
     void sceneChanged();
@@ -51,6 +56,7 @@ private:
     QString scene_;
     QString view_;
     std::unique_ptr<QObject> root_;
+    std::vector<QPointer<QObject>> retired_;
 };
 
 } // namespace app

@@ -1,5 +1,8 @@
 #include "app/scenes.h"
 
+#include "account/account_services.h"
+#include "account/login_handler.h"
+#include "account/save_upload.h"
 #include "app/app_host.h"
 #include "core/game_manager.h"
 #include "pets/steeds.h"
@@ -7,6 +10,36 @@
 namespace app {
 
 namespace {
+
+// The first scene of every run and the one a log-out returns to.
+std::unique_ptr<QObject> loginScene(AppHost& host) {
+    account::AccountServices& accounts = host.accounts();
+    // Phones show the whole canvas stretched to the screen.
+    if (host.services().platform.osName() == u"Android")
+        host.aspect().setMode(AspectWindow::Stretch);
+    auto root = std::make_unique<account::LoginHandler>(host.services(), accounts.saveManager(),
+                                                        accounts.server());
+    // Queued: the login screen is still inside its reply handler when it asks.
+    QObject::connect(
+        root.get(), &account::LoginHandler::sceneRequested, &host.scenes(),
+        [&host](const QString& scene) { host.scenes().switchTo(scene); }, Qt::QueuedConnection);
+    root->_ready();
+    return root;
+}
+
+// The main scene of the signed-in account, loaded from the record the login fetched.
+std::unique_ptr<QObject> mainScene(AppHost& host) {
+    account::AccountServices& accounts = host.accounts();
+    auto root = std::make_unique<core::GameManager>(host.services());
+    account::SaveUpload& upload =
+        account::connectAccount(*root, accounts.saveManager(), accounts.server());
+    // After an ascension the scene starts afresh from the record just stored.
+    QObject::connect(
+        &upload, &account::SaveUpload::reloadRequested, &host.scenes(),
+        [&host] { host.scenes().switchTo(QStringLiteral("main")); }, Qt::QueuedConnection);
+    root->_ready();
+    return root;
+}
 
 // The main scene with the steeds panel slid in and three of the four steeds won, part-way
 // through their levels: what the panel looks like in play.
@@ -37,6 +70,10 @@ std::unique_ptr<QObject> steedsScene(AppHost& host) {
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
+    host.scenes().registerScene(QStringLiteral("login"), QStringLiteral("account/LoginScreen.qml"),
+                                [&host] { return loginScene(host); });
+    host.scenes().registerScene(QStringLiteral("main"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return mainScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
 }

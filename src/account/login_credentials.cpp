@@ -1,0 +1,54 @@
+#include "account/login_credentials.h"
+
+#include "account/player_token.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace account {
+
+namespace {
+bool isToken(const QString& text) {
+    if (text.size() != 64) return false;
+    for (QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+    return true;
+}
+} // namespace
+
+std::optional<RememberedLogin> RememberedLogin::read(const DataFolder& folder) {
+    const std::optional<QJsonObject> file = folder.readObject(kFileName);
+    if (!file) return std::nullopt;
+    const QJsonValue name = file->value(QStringLiteral("Username"));
+    if (!name.isString() || name.toString().isEmpty()) return std::nullopt;
+
+    const QJsonValue token = file->value(QStringLiteral("PlayerToken"));
+    if (token.isString() && isToken(token.toString()))
+        return RememberedLogin{name.toString(), token.toString()};
+
+    const QJsonValue password = file->value(QStringLiteral("Password"));
+    if (!password.isString() || password.toString().isEmpty()) return std::nullopt;
+    RememberedLogin login{name.toString(), playerToken(password.toString())};
+    // The clear password must not outlive this read, even when the sign-in never happens.
+    if (!login.write(folder)) folder.remove(kFileName);
+    return login;
+}
+
+bool RememberedLogin::write(const DataFolder& folder) const {
+    if (!QDir().mkpath(folder.path())) return false;
+    QSaveFile file(folder.filePath(kFileName));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Set on the new file before anything is in it; commit() keeps these permissions.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
+    const QJsonObject content{{QStringLiteral("Username"), Username},
+                              {QStringLiteral("PlayerToken"), PlayerToken}};
+    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+} // namespace account
