@@ -2,9 +2,12 @@
 
 #include "challenges/dungeon_table.h"
 #include "core/game_manager.h"
+#include "engine/change.h"
 #include "engine/number_format.h"
 #include "shell/locations.h"
 #include "shell/world_map.h"
+
+#include <QLocale>
 
 namespace economy {
 
@@ -36,7 +39,9 @@ Store::Store(core::GameManager& root, engine::Node* parent)
       BuyMax(button(QStringLiteral("BuyMax"), this, false)), root_(root) {
     for (const shell::Region& r : shell::regionTable()) {
         engine::Button* b = button(r.name + QStringLiteral("Button"), MapUnlocks);
-        b->setText(r.price ? QStringLiteral("%1\n%2 Gold").arg(r.name, engine::shortNumber(r.price))
+        // The price in full: the short format would read "1500.0k" for the Void.
+        b->setText(r.price ? QStringLiteral("%1\n%2 Gold")
+                                 .arg(r.name, QLocale(QLocale::English).toString(r.price))
                            : r.name);
     }
     for (const challenges::DungeonInfo& d : challenges::dungeonTable())
@@ -93,7 +98,7 @@ void Store::UpdateKeyPrices() {
 }
 
 void Store::chooseAmount(qint64 amount) {
-    BuyAmount = amount;
+    if (engine::assignIfChanged(BuyAmount, amount)) emit buyAmountChanged();
     UpdateKeyPrices();
     if (auto* map = root_.canvas()->find<shell::WorldMap>(QStringLiteral("Map")))
         map->RefreshButtons();

@@ -18,6 +18,8 @@ namespace economy {
 // the navigation's; the store picks the amount and writes the prices.
 class Store : public engine::Panel {
     Q_OBJECT
+    // The chosen amount, for the view to mark its button.
+    Q_PROPERTY(qint64 buyAmount READ buyAmount NOTIFY buyAmountChanged)
 public:
     // The max amount: as many keys as the scarcest resource pays for.
     static constexpr qint64 kMaxAmount = 999999;
@@ -25,6 +27,7 @@ public:
     Store(core::GameManager& root, engine::Node* parent);
 
     qint64 BuyAmount = 1;
+    qint64 buyAmount() const { return BuyAmount; }
 
     engine::Control* MapUnlocks;
     engine::Control* DungeonUnlocks;
@@ -58,6 +61,9 @@ public:
     void _on_buykey_1000_pressed() { chooseAmount(1000); }
     void _on_buykey_5000_pressed() { chooseAmount(5000); }
     void _on_buy_max_pressed() { chooseAmount(kMaxAmount); }
+
+signals:
+    void buyAmountChanged();
 
 private:
     void chooseAmount(qint64 amount);
