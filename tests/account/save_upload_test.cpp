@@ -1,7 +1,10 @@
 // The record upload, the details after it, the watchdog, the save banner and the ascension
 // save, against a server whose answers each test holds and gives.
+#include "account/account_services.h"
+#include "account/player_token.h"
 #include "account/request_channel.h"
 #include "account/save_record.h"
+#include "channel_listener.h"
 #include "engine/button.h"
 #include "engine/rich_label.h"
 #include "engine/timer.h"
@@ -270,6 +273,139 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveCanBeSentAgain) {
     answer(3, kOk);
     frames(60);
     EXPECT_EQ(reload.count(), 1);
+}
+
+} // namespace
+
+// Over real HTTP to the game server the game runs on 127.0.0.1.
+namespace {
+
+using testing_support::ChannelListener;
+
+class SaveOverHttp : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    account::AccountServices services{
+        account::ServerSettings{"", QStringLiteral("TESTS-123456789")},
+        account::DataFolder(dir.filePath("data"))};
+    account::SaveManager& saves = services.saveManager();
+    QObject channels;
+
+    engine::FrameLoop loop;
+    testing_support::RecordingRng rng;
+    engine::ManualClock clock{LoadScene::kNow};
+    engine::RecordingPlatform platform;
+    std::unique_ptr<core::GameManager> root;
+    account::SaveUpload* upload = nullptr;
+
+    void SetUp() override {
+        if (!services.localServer().running()) GTEST_SKIP() << "this build has no local server";
+    }
+    void TearDown() override { root.reset(); }
+
+    ChannelListener::Completion call(const QString& action, QJsonObject fields = {}) {
+        fields["playerName"] = saves.Username;
+        fields["playerToken"] = saves.Password;
+        account::RequestChannel channel(services.server(), action, action, &channels);
+        ChannelListener heard(channel);
+        EXPECT_TRUE(channel.send(fields));
+        EXPECT_TRUE(heard.waitFor(1)) << action.toStdString();
+        return heard.completions.empty() ? ChannelListener::Completion{} : heard.completions[0];
+    }
+    QJsonValue storedRecord() { return call("getPlayerRecords").data["primaryRecord"]; }
+
+    // A new account signed in: its first record is on the server and fetched.
+    void signUpAndFetch() {
+        saves.Username = "Ann";
+        saves.Password = account::playerToken("a good password");
+        ASSERT_TRUE(call("addPlayer", {{"playerEmail", "ann@example.com"}}).success);
+        const auto none = call("getPlayerRecords");
+        ASSERT_TRUE(none.success);
+        ASSERT_TRUE(none.data["primaryRecord"].isNull()) << "a new account has no record";
+        QJsonObject first = account::newPlayerRecord();
+        first["Username"] = saves.Username;
+        ASSERT_TRUE(call("updatePlayerRecords", {{"primaryRecord", first},
+                                                 {"secondaryRecord", QJsonValue()},
+                                                 {"tertiaryRecord", QJsonValue()}})
+                        .success);
+        saves.FetchedData = storedRecord().toObject();
+        ASSERT_EQ(saves.FetchedData, first);
+        const auto details = call("getPlayerDetails");
+        ASSERT_TRUE(details.success);
+        saves.Email = details.data["playerEmail"].toString();
+        saves.playerFlagged = details.data["playerFlag"];
+        saves.ActiveTitle = details.data["playerTitle"].toString();
+    }
+    void startMainScene() {
+        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        upload = &account::connectAccount(*root, saves, services.server());
+        root->_ready();
+    }
+    // Runs frames until `done` holds, letting the network answer in between.
+    bool runUntil(const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                loop.advance(1);
+                return done();
+            },
+            10000);
+    }
+};
+
+TEST_F(SaveOverHttp, FirstLoginOfANewAccountLoadsAndStoresTheWholeRecord) {
+    signUpAndFetch();
+    startMainScene();
+    EXPECT_EQ(root->Loading, 1);
+    EXPECT_EQ(root->Username, "Ann");
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    EXPECT_EQ(upload->bannerText().text(), "[center]Saved Game");
+
+    const QJsonObject stored = storedRecord().toObject();
+    EXPECT_EQ(stored.size(), 188);
+    EXPECT_EQ(stored["Username"], "Ann");
+    EXPECT_EQ(stored["TimeSince"].toInteger(), LoadScene::kNow);
+    EXPECT_EQ(stored["Titles"].toObject().size(), 56);
+    EXPECT_FALSE(stored.contains("EasterToken"));
+    EXPECT_EQ(stored["UpgradingGear"], 1) << "a key the first record lacked";
+}
+
+TEST_F(SaveOverHttp, TwoQuickPressesOfTheSaveButtonMakeOneUpload) {
+    signUpAndFetch();
+    startMainScene();
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    ChannelListener records(upload->SaveFile());
+    auto& button = *root->find<engine::Button>("Canvas/Navigation/VboxRight/SaveButton");
+    root->Gold = 42;
+    button.press(); // a program press runs even on the disabled button
+    button.press();
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    QTest::qWait(100);
+    loop.advance(120);
+    EXPECT_EQ(records.completions.size(), 1u);
+    EXPECT_EQ(storedRecord()["Gold"], 42);
+}
+
+TEST_F(SaveOverHttp, AnAscensionSaveStartedDuringARecordUploadLandsAfterIt) {
+    signUpAndFetch();
+    startMainScene();
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    ChannelListener records(upload->SaveFile());
+    QSignalSpy reload(upload, &account::SaveUpload::reloadRequested);
+
+    root->TownName = "Oakrest";
+    root->JsonSave("No");
+    ASSERT_TRUE(upload->SaveFile().busy());
+    root->DeificCount = 1; // as the crucible's ascension leaves it
+    root->AscendSave();
+    ASSERT_TRUE(runUntil([&] { return reload.count() == 1; }));
+    EXPECT_EQ(records.completions.size(), 1u);
+    EXPECT_TRUE(records.completions[0].success);
+
+    const QJsonObject stored = storedRecord().toObject();
+    EXPECT_EQ(stored, saves.FetchedData);
+    EXPECT_EQ(stored["TownName"], "");
+    EXPECT_EQ(stored["DeificCount"], 1);
+    EXPECT_FALSE(stored.contains("CESHDT"));
 }
 
 } // namespace
