@@ -6,27 +6,19 @@
 #include "core/particle_emitter.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
+#include "loot_draws.h"
 #include "pets/steeds.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
 
+using testing_support::expectQuietSideRolls;
+using testing_support::readyForLoot;
 using testing_support::ScriptedRng;
 using testing_support::TestScene;
 
 namespace {
-
-// Every gathering tool at the top of its ladder, so that the tool roll at the end of each
-// loot roll draws only its pick of a tool; power 40; five keys for every dungeon.
-void readyForLoot(core::GameManager& r) {
-    for (auto& tool : r.Tools)
-        tool.second = 4;
-    r.Power = 40;
-    for (qint64* keys : {&r.TowerKeys, &r.CitadelKeys, &r.SanctumKeys, &r.FrigidKeys,
-                         &r.NoxiousKeys, &r.AncientKeys})
-        *keys = 5;
-}
 
 struct LootTest : ::testing::Test {
     TestScene scene;
@@ -43,10 +35,7 @@ struct LootTest : ::testing::Test {
     }
     // The pet yield's share, the pet roll, the charm roll and the tool pick, none of them
     // finding anything.
-    void sideRolls(double share = 0.5) {
-        rng.expectReal(0.4, 0.7, share).expect(0, 2500, 1).expect(0, root.CharmChance, 0);
-        rng.expect(0, 3, 0);
-    }
+    void sideRolls(double share = 0.5) { expectQuietSideRolls(rng, root, share); }
     QString item(const QString& colour, const QString& tier, const QString& slot = "Helmet") {
         return "[color=" + colour + "]" + root.GearIcon.value(slot) + tier + " " + slot +
                "[/color]";
@@ -95,8 +84,7 @@ TEST_F(LootTest, RarityRollFindsItsRowAfterThePlaceFloor) {
         r.Location = c.location;
         s.rng().expect(20, 40, 30).expect(0, 9, 0).expect(c.min, c.max, c.draw);
         s.rng().expect(0, 99, 1); // no gift
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         r.RollLoot(c.min, c.max, c.bossLoot, c.isBoss);
         SCOPED_TRACE(std::string(c.location) + " draw " + std::to_string(c.draw));
         EXPECT_EQ(r.Slots.value("Helmet"), c.value);
@@ -171,8 +159,7 @@ TEST_F(LootTest, SalesPayTheirGoldWithCharmsAndWindfall) {
         r.bonesGame().WindfallMultiplier = c.windfall;
         s.rng().expect(20, 40, 30).expect(0, 9, 0).expect(1, 43, c.draw);
         s.rng().expect(0, 499, 1); // no give
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         r.RollLoot(1, 43, 0, 0);
         EXPECT_EQ(r.Gold, c.gold) << c.tier;
         EXPECT_EQ(r.Slots.value("Helmet"), c.slot);
@@ -270,8 +257,7 @@ TEST_F(LootTest, PetsAfterASaleOrRefinement) {
         r.ActivePet = c.pet;
         s.rng().expect(20, 40, 30).expect(0, 9, 0).expect(1, 1, 1).expect(0, 499, 1);
         s.rng().expect(0, 99, c.chanceDraw);
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         r.Slots["Helmet"] = 4;
         r.RollLoot(1, 1, 0, 0);
         const bool fired = *c.line != 0;
@@ -337,8 +323,7 @@ TEST_F(LootTest, ParticlesTakeTheColourOfTheRollsBand) {
         r.Slots["Helmet"] = 999999999; // every item is sold
         s.rng().expect(20, 40, 30).expect(0, 9, 0).expect(0, c.max, c.draw);
         if (c.draw > 0) s.rng().expect(0, 499, 1);
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         // A tier remembered from an earlier dungeon: a 44 at the Hills still sells it.
         r.DungeonLevel = "Shrouded", r.DungeonColor = "LightCoral", r.DungeonPower = 16384;
         r.RollLoot(0, c.max, 0, 0);
@@ -389,8 +374,7 @@ TEST_F(LootTest, GatheringGroundsYieldTheirResource) {
         r.steeds().RadiantMultiplier = 1.5;
         r.MWoodCharms = 1;
         s.rng().expect(100000, 200000, 100001);
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         r.RollLoot(1, 1, 0, 0);
         const qint64 got[] = {r.Wood, r.Ore, r.Herbs, r.Mana, r.Souls.value("Empty")};
         // 100001 x 1.5, cut; the mega wood charm adds a hundredth of it to the wood.
@@ -529,8 +513,7 @@ TEST_F(LootTest, DungeonKeysAndTheWayBack) {
         r.TowerKeys = c.keys;
         r.Slots["Helmet"] = 999999999;
         s.rng().expect(20, 40, 30).expect(0, 9, 0).expect(1, 44, 1).expect(0, 499, 1);
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         if (c.impDraw >= 0) s.rng().expect(0, 99, c.impDraw);
         r.ActivePet = c.pet;
         r.RollLoot(1, 44, 0, c.isBoss);

@@ -2,10 +2,13 @@
 #include "core/loot_log.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
+#include "loot_draws.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
 
+using testing_support::expectQuietSideRolls;
+using testing_support::readyForLoot;
 using testing_support::ScriptedRng;
 using testing_support::TestScene;
 
@@ -16,10 +19,7 @@ struct TownTickTest : ::testing::Test {
     core::GameManager& root = scene.root();
     ScriptedRng& rng = scene.rng();
 
-    TownTickTest() {
-        for (auto& tool : root.Tools)
-            tool.second = 4; // the tool roll draws only its pick
-    }
+    TownTickTest() { readyForLoot(root); }
     // The token roll missing, then the crit draw.
     void tick(qint64 critDraw) {
         rng.expect(0, 228 - (root.Stockpiles + root.Armories) / 2, 1).expect(0, 99, critDraw);
@@ -70,7 +70,7 @@ TEST_F(TownTickTest, TenthTickFillsTheHillsBarAndTheRollMayComeOutEmpty) {
     tick(1);
     // The town's roll runs from 0: a 0 at the Hills gives nothing.
     rng.expect(root.Power / 2, root.Power, 10).expect(0, 9, 0).expect(0, 1, 0);
-    rng.expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, root.CharmChance, 0).expect(0, 3, 0);
+    expectQuietSideRolls(rng, root);
     root._on_town_timer_timeout();
     EXPECT_EQ(root.Progress, 0);
     EXPECT_EQ(root.Slots.value("Helmet"), 1);
@@ -86,7 +86,7 @@ TEST_F(TownTickTest, ATownRollInADungeonSpendsAKey) {
     root.Slots["Helmet"] = 999999999;
     tick(1);
     rng.expect(root.Power / 2, root.Power, 10).expect(0, 9, 0).expect(0, 44, 0).expect(0, 499, 1);
-    rng.expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, root.CharmChance, 0).expect(0, 3, 0);
+    expectQuietSideRolls(rng, root);
     root._on_town_timer_timeout();
     EXPECT_EQ(root.TowerKeys, 2);
     rng.expectAllUsed();
@@ -111,10 +111,8 @@ TEST_F(TownTickTest, BookRestartsTheEventTimerWithAShorterPeriod) {
     for (const Case& c : cases) {
         TestScene s;
         core::GameManager& r = s.root();
-        for (auto& tool : r.Tools)
-            tool.second = 4;
+        readyForLoot(r);
         r.Location = c.place;
-        r.NoxiousKeys = r.FrigidKeys = r.AncientKeys = 5;
         r.Slots["Helmet"] = 999999999;
         r.ActivePet = "Book";
         r.Workload = 10;
@@ -125,8 +123,7 @@ TEST_F(TownTickTest, BookRestartsTheEventTimerWithAShorterPeriod) {
         s.rng().expect(0, 228, 1).expect(0, 99, 1).expect(0, 99, c.chanceDraw);
         s.rng().expect(r.Power / 2, r.Power, 10).expect(0, 9, 0);
         s.rng().expect(0, r.MaxRarityRoll, 1).expect(0, 499, 1);
-        s.rng().expectReal(0.4, 0.7, 0.5).expect(0, 2500, 1).expect(0, r.CharmChance, 0);
-        s.rng().expect(0, 3, 0);
+        expectQuietSideRolls(s.rng(), r);
         r._on_town_timer_timeout();
         SCOPED_TRACE(std::string(c.place) + " draw " + std::to_string(c.chanceDraw));
         EXPECT_DOUBLE_EQ(timer.waitTime(), c.period);
