@@ -5,7 +5,13 @@
 #include "account/save_upload.h"
 #include "app/app_host.h"
 #include "core/game_manager.h"
+#include "core/gathering.h"
+#include "economy/store.h"
 #include "pets/steeds.h"
+#include "shell/location_tabs.h"
+#include "shell/navigation.h"
+
+#include <functional>
 
 namespace app {
 
@@ -66,6 +72,70 @@ std::unique_ptr<QObject> steedsScene(AppHost& host) {
     return root;
 }
 
+// The main scene part-way through a run, for pictures of the shell: four regions bought,
+// gear at `gear` in every slot, keys and resources in hand; `show` then opens what the
+// picture is of, by the player's own road (the slides finish in the first frames).
+std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
+                                    const std::function<void(core::GameManager&)>& show) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    core::GameManager& g = *root;
+    g.Hills = g.Forest = g.Lake = g.Desert = 1;
+    g.Timberwolf = g.Toad = 1;
+    for (auto& slot : g.Slots)
+        slot.second = gear;
+    g.Gold = 2450000000;
+    g.Wood = 1830000000;
+    g.Herbs = 960000000;
+    g.Ore = 1270000000;
+    g.TowerKeys = 12;
+    g.CitadelKeys = 3;
+    g.FrigidKeys = 1;
+    g.Tools[QStringLiteral("Axe")] = 8.5;
+    g.Tools[QStringLiteral("Pickaxe")] = 9;
+    g.Tools[QStringLiteral("Wand")] = 7.5;
+    g.gathering().InitializeTools();
+    g.loop().advance(1);
+    show(g);
+    return root;
+}
+
+void openMapOn(core::GameManager& g, int tab) {
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    nav->MapButton->press();
+    g.canvas()
+        ->find<shell::LocationTabs>(QStringLiteral("Map/LocationContainer"))
+        ->setCurrentTab(tab);
+}
+
+void registerShellScenes(AppHost& host) {
+    const QString view = QStringLiteral("shell/ShellScene.qml");
+    SceneSwitcher& scenes = host.scenes();
+    scenes.registerScene(QStringLiteral("menu"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"))->toggle_menu();
+        });
+    });
+    scenes.registerScene(QStringLiteral("map-low"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) { openMapOn(g, 0); });
+    });
+    scenes.registerScene(QStringLiteral("map-high"), view, [&host] {
+        return shellScene(host, 262144, [](core::GameManager& g) { openMapOn(g, 1); });
+    });
+    scenes.registerScene(QStringLiteral("map-gathering"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) { openMapOn(g, 2); });
+    });
+    scenes.registerScene(QStringLiteral("store"), view, [&host] {
+        return shellScene(host, 1048576, [](core::GameManager& g) {
+            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+            nav->opened = 1;
+            nav->StoreButton->press();
+            g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
+        });
+    });
+}
+
 } // namespace
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
@@ -76,6 +146,7 @@ void registerScenes(AppHost& host) {
                                 [&host] { return mainScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
+    registerShellScenes(host);
 }
 
 } // namespace app
