@@ -1,5 +1,7 @@
 #include "account/save_manager.h"
 
+#include "account/login_migration.h"
+
 namespace account {
 
 SaveManager::SaveManager(DataFolder folder) : folder_(std::move(folder)) {}
@@ -12,8 +14,10 @@ bool SaveManager::write_save(const QJsonObject& content) {
 
 std::optional<QJsonObject> SaveManager::read_save() {
     std::optional<QJsonObject> record = folder_.readObject(UNpath);
-    if (record && record->value(QStringLiteral("Username")) == QStringLiteral("Corvina :3"))
-        CorvinaCheck = 1;
+    if (!record) return record;
+    // The same fill as the login screen's migration of this file.
+    migrateOlderSave(*record);
+    if (record->value(QStringLiteral("Username")) == QStringLiteral("Corvina :3")) CorvinaCheck = 1;
     return record;
 }
 

@@ -36,7 +36,8 @@ public:
     // Writes `content` as the older local save, replacing the whole file, then deletes
     // the oldest save. False when the file could not be written (the oldest is kept).
     bool write_save(const QJsonObject& content);
-    // The older local save; nothing when it is missing or unreadable.
+    // The older local save with its missing keys filled as the login screen's migration
+    // fills them; nothing when it is missing or unreadable.
     std::optional<QJsonObject> read_save();
     // Writes the default record, which is the new-player record `data`, as the older
     // local save.

@@ -1,4 +1,5 @@
 // The account store and its older local save files.
+#include "account/login_migration.h"
 #include "account/save_manager.h"
 
 #include <QFile>
@@ -45,7 +46,19 @@ TEST_F(SaveManagerTest, WriteSaveReplacesTheWholeOlderSaveAndDeletesTheOldest) {
     QFile written(file("BrimSaveDataUN.json"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(written.readAll()).object(), QJsonObject({{"Gold", 7}}));
-    EXPECT_EQ(store.read_save(), QJsonObject({{"Gold", 7}}));
+}
+
+TEST_F(SaveManagerTest, ReadSaveFillsMissingKeysLikeTheLoginMigration) {
+    const QJsonObject older{{"Gold", 7}, {"Axe", 6}, {"Stockpiles", 3}};
+    ASSERT_TRUE(store.write_save(older));
+    QJsonObject expected = older;
+    account::migrateOlderSave(expected);
+    ASSERT_NE(expected, older) << "the fixture must lack some migrated keys";
+    const auto read = store.read_save();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(read->value("Leprechaun"), 0);
+    EXPECT_EQ(read->value("Axe"), 6) << "a key that exists is kept";
 }
 
 TEST_F(SaveManagerTest, WriteSaveThatFailsKeepsTheOldestSave) {
@@ -77,7 +90,7 @@ TEST_F(SaveManagerTest, ReadSaveMarksOnlyTheExactCorvinaName) {
 TEST_F(SaveManagerTest, CreateNewSaveFileWritesTheNewPlayerRecord) {
     store.data = {{"Username", ""}, {"Gold", 0}, {"Hills", 1}};
     ASSERT_TRUE(store.create_new_save_file());
-    EXPECT_EQ(store.read_save(), store.data);
+    EXPECT_EQ(store.folder().readObject("BrimSaveDataUN.json"), store.data);
 }
 
 TEST_F(SaveManagerTest, LogOutLeavesNothingOfTheAccountButKeepsTheNewPlayerRecord) {
