@@ -108,27 +108,37 @@ TEST(Travel, EveryPlaceSetsItsRowOfTheLocationTable) {
     }
 }
 
+// The scene's save timer, as the save upload makes it, running on a period of its own so
+// that the travel's change shows.
+static engine::Timer& saveTimer(TestScene& s, double period) {
+    auto* timer = s.root().find<engine::Timer>("SaveTimer");
+    if (!timer) timer = new engine::Timer(s.loop(), "SaveTimer", &s.root());
+    timer->start(period);
+    return *timer;
+}
+
 TEST(Travel, TheCurrentPlaceOnlyPutsTheMapAway) {
     TestScene s;
-    auto* saveTimer = s.root().find<engine::Timer>("SaveTimer");
-    const double period = saveTimer ? saveTimer->waitTime() : 0;
+    engine::Timer& timer = saveTimer(s, 300);
     s.root().Progress = 42;
     openMap(s);
     travelControl(s, "Low Tier/HillsButton").press();
     settle(s);
     EXPECT_EQ(s.root().Progress, 42);
     EXPECT_EQ(panel(s, "Map").position(), kClosed);
-    if (saveTimer) EXPECT_EQ(saveTimer->waitTime(), period);
+    EXPECT_EQ(timer.waitTime(), 300);
 }
 
 TEST(Travel, SaveComesEveryTwoMinutesOnceThePlayerTravels) {
     TestScene s;
-    auto* saveTimer = s.root().find<engine::Timer>("SaveTimer");
-    if (!saveTimer) GTEST_SKIP() << "the scene has no save timer yet";
+    engine::Timer& timer = saveTimer(s, 300);
+    s.loop().advanceSeconds(100);
     travelControl(s, "Low Tier/ForestButton").press();
-    EXPECT_EQ(saveTimer->waitTime(), 120);
-    travelControl(s, "Low Tier/HillsButton").press();
-    EXPECT_EQ(saveTimer->waitTime(), 120);
+    EXPECT_EQ(timer.waitTime(), 120);
+    // The countdown under way runs on with its old period.
+    EXPECT_NEAR(timer.timeLeft(), 200, 0.05);
+    travelControl(s, "Gathering/QuarryButton").press();
+    EXPECT_EQ(timer.waitTime(), 120);
 }
 
 TEST(Travel, ForestAndBackRestoresTheHills) {
