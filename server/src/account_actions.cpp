@@ -48,8 +48,12 @@ Reply GameActions::getPlayerDetails(const RequestFields& fields, const std::stri
     const PlayerAuth who = signIn(fields, "playerToken", address);
     const auto details = store_.details(who.id);
     if (!details) throw Refusal{kAccountChanged};
+    // The flag is set by hand in the database; one that is not JSON goes out as its text
+    // rather than spoiling the whole reply.
+    auto flag = nlohmann::json::parse(details->flagJson, nullptr, false);
+    if (flag.is_discarded()) flag = details->flagJson;
     return Reply::ok("", {{"playerEmail", details->email},
-                          {"playerFlag", nlohmann::json::parse(details->flagJson, nullptr, false)},
+                          {"playerFlag", std::move(flag)},
                           {"playerTitle", details->title}});
 }
 

@@ -153,6 +153,11 @@ TEST_F(ServerAccounts, ScoreUploadNeverTakesTheFlagAndTheEmailFormKeepsFlagAndAs
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["playerAscensions"], 3);
     EXPECT_EQ(board[0]["playerScore"], 1400);
+
+    // A flag written by hand that is not JSON still comes back, as its text.
+    DatabasePeek(server.databasePath())
+        .execute("UPDATE players SET flag = 'banned' WHERE name = 'Flagged'");
+    EXPECT_EQ(details(account)["data"]["playerFlag"], "banned");
 }
 
 TEST_F(ServerAccounts, PasswordChangeByEmailAloneIsRefused) {
