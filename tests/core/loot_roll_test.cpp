@@ -4,6 +4,7 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "core/particle_emitter.h"
+#include "core/title_strings.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
 #include "loot_draws.h"
@@ -234,6 +235,23 @@ TEST_F(LootTest, TradePartnersGiftAndTakeGearWithTheirTextMadeSafe) {
     root.RollLoot(1, 35, 0, 0);
     EXPECT_TRUE(log().endsWith("for [color=yellow]16 gold[/color]"));
     rng.expectAllUsed();
+}
+
+TEST(TitleStrings, OnlyTheGamesOwnActiveTitlesPass) {
+    const std::pair<const char*, bool> cases[] = {
+        {"[color=white]The Traveller[/color]", true},
+        {"[color=darkcyan]The Tyrant[/color]", true}, // shown text, not the key
+        {"[color=gold]The Dragon[img=25x25]assets/seasonal/chinese/dragon.png[/img][/color]", true},
+        {"[color=yellow]The Test[/color]", true}, // the start value
+        {"[color=darkcyan]The Tyrant King[/color]", false},
+        {"[color=red]The Traveller[/color]", false},
+        {"[color=white]The Traveller[/color] ", false},
+        {"[color=gold]The Dragon[img=25x25]assets/../../x.png[/img][/color]", false},
+        {"", false},
+    };
+    for (const auto& [text, ours] : cases)
+        EXPECT_EQ(core::isGameTitleString(text), ours) << text;
+    EXPECT_EQ(core::titleStrings().size(), 56);
 }
 
 TEST_F(LootTest, PetsAfterASaleOrRefinement) {
