@@ -312,6 +312,18 @@ TEST_F(LootTest, WarblerOffersTheSaleToTheCrucibleTwiceMore) {
     root.RollLoot(1, 1, 0, 0);
     EXPECT_EQ(root.crucible().DemandCurrent, 3);
     EXPECT_TRUE(log().contains("\nWarbler further appeases the Crucible"));
+
+    // The first offer meets the demand; the next demand wants Uncommon, so the other two
+    // count nothing.
+    root.crucible().DemandMax = 500;
+    root.crucible().DemandCurrent = 499;
+    amount(20), gear(0, 1, 1, 1), rng.expect(0, 499, 1), rng.expect(0, 99, 15);
+    sideRolls();
+    root.RollLoot(1, 1, 0, 0);
+    EXPECT_EQ(root.crucible().WhichDemand, 2);
+    EXPECT_EQ(root.crucible().DemandCurrent, 0);
+    EXPECT_EQ(log().count("\n[color=goldenrod]The Crucible demands a new tier[/color]"), 1);
+    EXPECT_EQ(scene.platform().sounds.count("crucible_demand"), 1);
     rng.expectAllUsed();
 }
 
