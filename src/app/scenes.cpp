@@ -2,6 +2,7 @@
 
 #include "account/account_services.h"
 #include "account/login_handler.h"
+#include "account/save_record.h"
 #include "account/save_upload.h"
 #include "app/app_host.h"
 #include "core/game_manager.h"
@@ -43,6 +44,21 @@ std::unique_ptr<QObject> mainScene(AppHost& host) {
     QObject::connect(
         &upload, &account::SaveUpload::reloadRequested, &host.scenes(),
         [&host] { host.scenes().switchTo(QStringLiteral("main")); }, Qt::QueuedConnection);
+    root->_ready();
+    return root;
+}
+
+// A main scene back from three hours away, with the welcome-back panel up: the picture of
+// that panel and of the save banner.
+std::unique_ptr<QObject> welcomeBackScene(AppHost& host) {
+    account::AccountServices& accounts = host.accounts();
+    QJsonObject record = account::newPlayerRecord();
+    record[QStringLiteral("Username")] = QStringLiteral("Showcase");
+    record[QStringLiteral("TimeSince")] = host.services().clock.unixTime() - 3 * 3600 - 420;
+    record[QStringLiteral("Forest")] = 1;
+    accounts.saveManager().FetchedData = record;
+    auto root = std::make_unique<core::GameManager>(host.services());
+    account::connectAccount(*root, accounts.saveManager(), accounts.server());
     root->_ready();
     return root;
 }
@@ -144,6 +160,9 @@ void registerScenes(AppHost& host) {
                                 [&host] { return loginScene(host); });
     host.scenes().registerScene(QStringLiteral("main"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return mainScene(host); });
+    host.scenes().registerScene(QStringLiteral("welcome-back"),
+                                QStringLiteral("account/WelcomeBackScene.qml"),
+                                [&host] { return welcomeBackScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
     registerShellScenes(host);
