@@ -24,7 +24,8 @@ void GameManager::RollPet() {
     const bool corgiHelped = ActivePet == u"Magma Corgi" && petChance(2);
     if (corgiHelped) {
         top = 2250;
-        lootLog().appendIf(filters.PetActivation, QStringLiteral("\nMagma Corgi looks for a friend"));
+        lootLog().appendIf(filters.PetActivation,
+                           QStringLiteral("\nMagma Corgi looks for a friend"));
     }
     if (rng().randi_range(0, top) != 0) return;
 
@@ -34,11 +35,12 @@ void GameManager::RollPet() {
         ++BeastialShards;
         Notify(QStringLiteral("Shard"),
                QStringLiteral("[center][color=green]\nBeastial Shard[/color]\nFound!"));
-        lootLog().appendIf(filters.QuestShards,
-                           QStringLiteral("\n[pulse freq=1.0 color=#ffffff40 ease=-2.0][color=green]"
-                                          "You found 1 Beastial Shard\nYou now have ") +
-                               QString::number(BeastialShards) +
-                               QStringLiteral(" Beastial Shards.[/color][/pulse]"));
+        lootLog().appendIf(
+            filters.QuestShards,
+            QStringLiteral("\n[pulse freq=1.0 color=#ffffff40 ease=-2.0][color=green]"
+                           "You found 1 Beastial Shard\nYou now have ") +
+                QString::number(BeastialShards) +
+                QStringLiteral(" Beastial Shards.[/color][/pulse]"));
         if (BeastialShards >= 5) randomEvent().BeastialQuestFinish();
     }
 
@@ -46,8 +48,8 @@ void GameManager::RollPet() {
     const loot::LocationPet* here = loot::locationPet(Location);
     if (pet && here) {
         const bool theLast = pet->flag == &GameState::TheLast;
-        const QString name = QStringLiteral("[color=cornflowerblue]") + here->logName +
-                             QStringLiteral("[/color]");
+        const QString name =
+            QStringLiteral("[color=cornflowerblue]") + here->logName + QStringLiteral("[/color]");
         qint64& owned = pet->owned(*this);
         if (owned == 0) {
             owned = 1;
@@ -60,11 +62,11 @@ void GameManager::RollPet() {
         } else {
             const qint64 gold = (here->saleGold < 0 ? Power : here->saleGold) + GoldCharms;
             Gold += gold;
-            lootLog().appendIf(filters.DuplicatePet,
-                               (theLast ? QStringLiteral("\nYou sold ")
-                                        : QStringLiteral("\nYou sold a ")) +
-                                   name + QStringLiteral(" for [color=yellow]") +
-                                   QString::number(gold) + QStringLiteral(" gold[/color]"));
+            lootLog().appendIf(
+                filters.DuplicatePet,
+                (theLast ? QStringLiteral("\nYou sold ") : QStringLiteral("\nYou sold a ")) + name +
+                    QStringLiteral(" for [color=yellow]") + QString::number(gold) +
+                    QStringLiteral(" gold[/color]"));
         }
     }
     if (corgiHelped) lootLog().appendText(QStringLiteral("\nCorgi loves her new friend."));
@@ -99,7 +101,8 @@ void GameManager::RollCharm(qint64 Chance) {
     }
     if (rng().randi_range(0, top) != top) return;
     if (monolithHere) lootLog().appendText(QStringLiteral("\nThe Monolith points the way"));
-    if (toadHelped) lootLog().appendIf(filters.PetActivation, QStringLiteral(", and he found one!"));
+    if (toadHelped)
+        lootLog().appendIf(filters.PetActivation, QStringLiteral(", and he found one!"));
     const loot::Charm& charm = loot::charms().at(qsizetype(rng().randi_range(1, 5) - 1));
     ++(this->*charm.counter);
     lootLog().appendIf(filters.GainingCharms, u'\n' + charm.line);

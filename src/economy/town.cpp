@@ -47,7 +47,8 @@ void Town::frameUpdate() {
         qint64 atLeast;
         const char* name;
     };
-    static const TownTitle titles[] = {{225, "The Mayor"}, {450, "The Governor"}, {480, "The Lord"}};
+    static const TownTitle titles[] = {
+        {225, "The Mayor"}, {450, "The Governor"}, {480, "The Lord"}};
     const qint64 total = root_.Armories + root_.Mills + root_.Stockpiles;
     for (const TownTitle& t : titles) {
         if (total < t.atLeast) break;

@@ -6,6 +6,7 @@
 namespace economy {
 
 TheWheel::TheWheel(core::GameManager& root, engine::Node* canvas)
-    : engine::Panel(QStringLiteral("TheWheel"), canvas), root_(root), wheelBuy_(new WheelBuy(this)) {}
+    : engine::Panel(QStringLiteral("TheWheel"), canvas), root_(root),
+      wheelBuy_(new WheelBuy(this)) {}
 
 } // namespace economy
