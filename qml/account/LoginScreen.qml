@@ -22,16 +22,6 @@ Item {
             GradientStop { position: 1; color: "#0b090e" }
         }
     }
-    Image {
-        source: "qrc:/assets/CreatureVoid.png"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 820
-        width: 420
-        height: 420
-        fillMode: Image.PreserveAspectFit
-        opacity: 0.12
-    }
-
     Text {
         id: title
         y: 34
@@ -67,11 +57,20 @@ Item {
         border.color: "#5b4d3a"
         border.width: 2
         MarkupText {
+            id: motd
             label: screen.handler.find("MoTD/Label")
             anchors.fill: parent
             anchors.margins: 14
             color: "#efe6d2"
             font.pixelSize: 25
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: motd.totalCharacters === 0
+            text: "No news from the realm today"
+            color: "#6d6278"
+            font.pixelSize: 25
+            font.italic: true
         }
     }
 
@@ -131,7 +130,25 @@ Item {
                     height: 96
                 }
             }
+            Rectangle {
+                anchors.bottom: helpCaption.top
+                anchors.bottomMargin: 18
+                width: parent.width
+                height: 2
+                color: "#3d3347"
+            }
+            Text {
+                id: helpCaption
+                anchors.bottom: helpRow.top
+                anchors.bottomMargin: 14
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "New to accounts?"
+                color: "#8f82a0"
+                font.pixelSize: 26
+            }
             Row {
+                id: helpRow
                 anchors.bottom: parent.bottom
                 width: parent.width
                 spacing: 20
@@ -363,7 +380,7 @@ Item {
                 MarkupText {
                     label: screen.handler.find("LoginWindow/AutoRegister/AutoRegisterErrorCode")
                     width: parent.width
-                    height: 90
+                    height: 70
                     color: "#d9cfe6"
                     font.pixelSize: 28
                 }
