@@ -7,7 +7,8 @@ namespace core {
 
 GearIcon::GearIcon(GameManager& root, const QString& type, QObject* parent)
     : engine::Sprite(type + QStringLiteral("Icon"), parent), Type(type), root_(root) {
-    setTexture(QStringLiteral("assets/Icon%1Big.png").arg(type));
+    // The large picture of the slot; the loot log shows the small Icon<slot>Big.png inline.
+    setTexture(QStringLiteral("assets/%1icon.png").arg(type.toLower()));
     root.loop().onFrame(this, [this](double) { refresh(); });
 }
 

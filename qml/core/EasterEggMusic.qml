@@ -1,0 +1,23 @@
+import QtQuick
+import QtMultimedia
+
+// The settings' hidden music: the root's music player loops its track while it is on.
+// The player is made only while the music plays, so a game that never turns it on never
+// opens the audio device.
+Loader {
+    id: music
+    property var player: Scenes.root.find("PedroMusic")
+
+    active: player.playing
+    sourceComponent: Component {
+        Item {
+            MediaPlayer {
+                id: media
+                source: music.player.source
+                loops: MediaPlayer.Infinite
+                audioOutput: AudioOutput {}
+                Component.onCompleted: media.play()
+            }
+        }
+    }
+}

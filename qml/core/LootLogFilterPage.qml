@@ -1,0 +1,55 @@
+import QtQuick
+
+// The loot-log filters over the settings: one switch per kind of line.
+Rectangle {
+    id: page
+    property var filtering
+
+    visible: filtering.visible
+    radius: 22
+    color: "#f2141018"
+    border.color: "#7a6338"
+    border.width: 3
+
+    Text {
+        x: 24
+        y: 14
+        text: "Loot log filters"
+        color: "#e8c77a"
+        font.pixelSize: 36
+        font.bold: true
+    }
+    GameButton {
+        target: page.filtering.find("Close")
+        caption: "\u2715"
+        x: page.width - 78
+        y: 14
+        width: 56
+        height: 56
+        fontSize: 28
+        accent: "#b04a3c"
+        face: "#3a1c1c"
+    }
+    Grid {
+        x: 24
+        y: 90
+        columns: 2
+        spacing: 12
+        Repeater {
+            model: [["UpgradingGear", "Gear upgrades"], ["SellingGear", "Gear sold"],
+                    ["Gathering", "Gathering"], ["GainingCharms", "Charms"],
+                    ["Alchemy", "Alchemy"], ["NewPet", "New pets"],
+                    ["DuplicatePet", "Pets sold"], ["PetActivation", "Pet effects"],
+                    ["RandomEventRewards", "Event rewards"], ["GainTitle", "Titles"],
+                    ["GainTrophy", "Trophies"], ["BossDamage", "Boss damage"],
+                    ["BossReport", "Boss reports"], ["QuestShards", "Quest shards"],
+                    ["QuestHints", "Quest hints"], ["WheelTokens", "Wheel tokens"],
+                    ["Trading", "Trades"]]
+            SettingsSwitch {
+                required property var modelData
+                box: page.filtering.find("Options/" + modelData[0])
+                caption: modelData[1]
+            }
+        }
+    }
+}
