@@ -475,6 +475,18 @@ QJsonObject ascensionRecord(GameManager& root, qint64 now) {
     return record;
 }
 
+QJsonObject legacySaveSnapshot(GameManager& root, qint64 now) {
+    static const QStringList left = {"WheelToken",     "Titles",  "GearParticles", "BonesParticles",
+                                     "Aspect",         "GearVib", "PetVib",        "RitualVib",
+                                     "RandomEventVib", "BossVib", "BonesVib"};
+    QJsonObject snapshot;
+    const QJsonObject record = buildRecord(root, now);
+    for (const SaveKey& key : saveKeys())
+        if (key.newPlayer && !left.contains(key.name))
+            snapshot.insert(key.name, record.value(key.name));
+    return snapshot;
+}
+
 QStringList loadRecord(GameManager& root, const QJsonObject& record) {
     QStringList fellBack;
     for (const SaveKey& key : saveKeys()) {

@@ -43,6 +43,11 @@ QJsonObject saveRecord(core::GameManager& root, qint64 now);
 // (187 keys).
 QJsonObject ascensionRecord(core::GameManager& root, qint64 now);
 
+// The legacy save snapshot (127 keys): the new-player record's keys without "WheelToken", the
+// seasonal tokens, "Titles" and the display settings, from the state, "TimeSince" `now`.
+// Nothing stores it.
+QJsonObject legacySaveSnapshot(core::GameManager& root, qint64 now);
+
 // Copies every key the load reads from `record` into the state and the panels. A missing or
 // malformed key takes its fallback, so the state is always whole. Answers the names of the
 // keys that fell back.

@@ -97,8 +97,16 @@ void SaveUpload::sendWaitingRecord() {
     saveWaiting_ = false;
     sentRun_ = run_;
     // Built at the moment it goes out, so it carries everything up to then.
-    sentRecord_ = saveRecord(root_, root_.services().clock.unixTime());
+    sentRecord_ = uploadRecord();
     saveFile_->send(recordFields(sentRecord_));
+}
+
+QJsonObject SaveUpload::uploadRecord() const {
+    QJsonObject record = saveRecord(root_, root_.services().clock.unixTime());
+    // Kept for another part of the game: the value the fetched record brought goes back.
+    const QJsonValue kept = saves_.FetchedData.value(QStringLiteral("CESHDT"));
+    if (!kept.isUndefined()) record.insert(QStringLiteral("CESHDT"), kept);
+    return record;
 }
 
 QJsonObject SaveUpload::recordFields(const QJsonObject& record) const {
@@ -173,7 +181,7 @@ void SaveUpload::endRun() {
     if (!savePending_) return;
     savePending_ = false;
     // Asked for while the same state was being saved: the server has it already.
-    if (withoutTime(saveRecord(root_, 0)) == lastStored_) return;
+    if (withoutTime(uploadRecord()) == lastStored_) return;
     JsonSave(pendingArgument_);
 }
 

@@ -84,6 +84,8 @@ private:
     void showSaveStep(const QString& text);
     void hideBanner();
     void setSaveButtonDisabled(bool disabled);
+    // The save record as it goes to the server.
+    QJsonObject uploadRecord() const;
     QJsonObject recordFields(const QJsonObject& record) const;
     // Frees the guard and starts a remembered save.
     void endRun();

@@ -191,6 +191,19 @@ TEST(SaveRecord, NewPlayerRecordHasItsOwnStartValues) {
     EXPECT_TRUE(record["Titles"].toObject().contains("Contributor"));
 }
 
+TEST(SaveRecord, LegacySnapshotHoldsTheOlderLocalLayout) {
+    TestScene s;
+    s.root().Gold = 12;
+    const QJsonObject snapshot = account::legacySaveSnapshot(s.root(), 777);
+    QSet<QString> expected = setOf(kSaveKeys) - setOf(kAbsentForNewPlayer);
+    expected -= setOf({"WheelToken", "Titles", "GearParticles", "BonesParticles", "Aspect",
+                       "GearVib", "PetVib", "RitualVib", "RandomEventVib", "BossVib", "BonesVib"});
+    EXPECT_EQ(keysOf(snapshot), expected);
+    EXPECT_EQ(snapshot.size(), 127);
+    EXPECT_EQ(snapshot["Gold"], QJsonValue(12));
+    EXPECT_EQ(snapshot["TimeSince"], QJsonValue(777));
+}
+
 TEST(SaveRecord, EveryFieldComesBackThroughARecord) {
     // Values off every start value, so a key wired to the wrong field shows.
     TestScene from;

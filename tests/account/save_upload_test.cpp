@@ -46,6 +46,7 @@ protected:
         QJsonObject record = account::newPlayerRecord();
         record["Username"] = "Ann";
         record["TimeSince"] = LoadScene::kNow - 10;
+        record["CESHDT"] = "kept elsewhere";
         return record;
     }
 
@@ -99,6 +100,7 @@ TEST_F(SaveUploadTest, RecordThenDetailsThenSavedBannerThenIdle) {
     const QJsonObject record = records["primaryRecord"].toObject();
     EXPECT_EQ(record.size(), 188);
     EXPECT_EQ(record["TimeSince"].toInteger(), LoadScene::kNow);
+    EXPECT_EQ(record["CESHDT"], "kept elsewhere") << "the fetched value goes back unread";
 
     answer(0, kOk);
     ASSERT_TRUE(waitForRequests(2));
