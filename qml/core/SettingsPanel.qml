@@ -182,12 +182,6 @@ Item {
         }
     }
 
-    // A picked aspect mode switches the window at once.
-    Connections {
-        target: panel.aspect
-        function onItemSelected(index) { AspectWindow.mode = index }
-    }
-
     LootLogFilterPage {
         filtering: panel.filtering
         anchors.fill: parent

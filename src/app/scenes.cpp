@@ -11,7 +11,9 @@
 #include "pets/steeds.h"
 #include "shell/location_tabs.h"
 #include "shell/navigation.h"
+#include "shell/settings.h"
 
+#include <QTimer>
 #include <functional>
 
 namespace app {
@@ -38,6 +40,8 @@ std::unique_ptr<QObject> loginScene(AppHost& host) {
 std::unique_ptr<QObject> mainScene(AppHost& host) {
     account::AccountServices& accounts = host.accounts();
     auto root = std::make_unique<core::GameManager>(host.services());
+    // The settings' aspect choice switches this window.
+    root->settings().setWindowAspect([&host](int mode) { host.aspect().setMode(mode); });
     account::SaveUpload& upload =
         account::connectAccount(*root, accounts.saveManager(), accounts.server());
     // After an ascension the scene starts afresh from the record just stored.
@@ -142,6 +146,13 @@ void registerShellScenes(AppHost& host) {
     scenes.registerScene(QStringLiteral("map-gathering"), view, [&host] {
         return shellScene(host, 1024, [](core::GameManager& g) { openMapOn(g, 2); });
     });
+    scenes.registerScene(QStringLiteral("dungeons"), view, [&host] {
+        return shellScene(host, 1048576, [](core::GameManager& g) {
+            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+            nav->opened = 1;
+            nav->DungeonsButton->press();
+        });
+    });
     scenes.registerScene(QStringLiteral("store"), view, [&host] {
         return shellScene(host, 1048576, [](core::GameManager& g) {
             auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
@@ -150,6 +161,40 @@ void registerShellScenes(AppHost& host) {
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
         });
     });
+}
+
+// The main screen of a player some way into the game: gear of several tiers, resources in
+// the short format, an ascension, a log of a few filled bars and a pet's pop-up.
+std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    core::GameManager& g = *root;
+    const qint64 values[] = {1024, 256, 1024, 64, 256, 16, 4096, 256, 1024, 64};
+    int i = 0;
+    for (auto& slot : g.Slots)
+        slot.second = values[i++];
+    g.Gold = 1843270;
+    g.Wood = 96412;
+    g.Herbs = 254810;
+    g.Ore = 73104;
+    g.Mana = 12650;
+    g.Souls[QStringLiteral("Empty")] = 318;
+    g.Mills = 12;
+    g.Armories = 6;
+    g.Stockpiles = 3;
+    g.DeificCount = 1;
+    g.Progress = 61;
+    // Once the view is up, so the log follows its newest lines and the pop-up plays.
+    QTimer::singleShot(0, &g, [&g] {
+        g.Workload = 1;
+        for (int bar = 0; bar < 7; ++bar)
+            g.grind();
+        g.Workload = 100;
+        g.Progress = 61;
+        g.Notify(QStringLiteral("Pet"),
+                 QStringLiteral("[center][color=cornflowerblue]\nTimberwolf[/color]\nPet Earned!"));
+    });
+    return root;
 }
 
 } // namespace
@@ -163,6 +208,8 @@ void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("welcome-back"),
                                 QStringLiteral("account/WelcomeBackScene.qml"),
                                 [&host] { return welcomeBackScene(host); });
+    host.scenes().registerScene(QStringLiteral("main-screen"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return mainScreenScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
     registerShellScenes(host);
