@@ -278,11 +278,11 @@ void LoginHandler::_on_signin_button_pressed() {
 }
 
 void LoginHandler::LoginCompleted(bool success, const QString& message, const QJsonValue& data) {
-    hideOverlay();
     if (!success) {
-        errorCode_->setText(kRed + engine::markup::escape(message));
+        refuse(kRed, message);
         return;
     }
+    hideOverlay();
     // Remembered only once the server has taken the name and token: a refused sign-in must
     // not replace a login that works.
     if (rememberDetails_->checked()) RememberedLogin{Username, Password}.write(saves_.folder());
@@ -321,8 +321,7 @@ void LoginHandler::CreateSaveFile() {
 
 void LoginHandler::CreateSaveCompleted(bool success, const QString& message) {
     if (!success) {
-        hideOverlay();
-        errorCode_->setText(kRed + engine::markup::escape(message));
+        refuse(kRed, message);
         return;
     }
     if (migrating_) saves_.folder().remove(UNpath);
@@ -339,8 +338,7 @@ void LoginHandler::FetchSaveFile() {
 void LoginHandler::FetchSaveCompleted(bool success, const QString& message,
                                       const QJsonValue& data) {
     if (!success) {
-        hideOverlay();
-        errorCode_->setText(engine::markup::escape(message));
+        refuse(QString(), message);
         return;
     }
     saves_.FetchedData = data.toObject().value(QStringLiteral("primaryRecord")).toObject();
@@ -357,8 +355,7 @@ void LoginHandler::FetchEmail() {
 void LoginHandler::FetchEmailCompleted(bool success, const QString& message,
                                        const QJsonValue& data) {
     if (!success) {
-        hideOverlay();
-        errorCode_->setText(engine::markup::escape(message));
+        refuse(QString(), message);
         return;
     }
     const QJsonObject details = data.toObject();
@@ -512,6 +509,12 @@ void LoginHandler::setFieldText(engine::LineEdit& field, const QString& text) {
     settingFields_ = true;
     field.setText(text);
     settingFields_ = false;
+}
+
+void LoginHandler::refuse(const QString& markup, const QString& message) {
+    hideOverlay();
+    // The server's words are shown as they stand: they carry no markup of ours.
+    errorCode_->setText(markup + engine::markup::escape(message));
 }
 
 void LoginHandler::showOverlay(const QString& step) {

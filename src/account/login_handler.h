@@ -129,6 +129,8 @@ private:
     void readRememberedLogin();
     void showOverlay(const QString& step);
     void hideOverlay();
+    // A refused step: the overlay goes and the login form shows the server's reason.
+    void refuse(const QString& markup, const QString& message);
     void showInformation(const QString& title, const QString& text);
     // True while a sign-in or a registration is on its way: a second one waits its turn.
     bool roadBusy() const;
