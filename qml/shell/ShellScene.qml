@@ -17,5 +17,6 @@ Rectangle {
     }
     MapPanel {}
     StorePanel {}
+    DungeonsPanel {}
     SideMenu {}
 }

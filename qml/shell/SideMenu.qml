@@ -182,22 +182,22 @@ Item {
         }
     }
 
-    // Shows while the menu is closed: a badge on the right of the stage.
+    // Shows while the menu is closed: top right, above where the panels slide in.
     Rectangle {
         readonly property var target: menu.nav.find("MenuButton")
         visible: target.visible
-        x: 618
-        y: 560
-        width: 84
-        height: 84
-        radius: width / 2
+        x: 634
+        y: 6
+        width: 76
+        height: 56
+        radius: 14
         color: menuArea.pressed ? "#5a4526" : "#3b2b1a"
         border.color: "#e8c77a"
-        border.width: 4
+        border.width: 3
         Image {
             anchors.centerIn: parent
-            width: 46
-            height: 46
+            width: 40
+            height: 40
             source: "qrc:/assets/menu/menu.png"
             sourceSize: Qt.size(96, 96)
         }
