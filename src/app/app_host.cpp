@@ -25,7 +25,11 @@ AppHost::~AppHost() {
 
 account::AccountServices& AppHost::accounts() {
     if (!accounts_) {
-        ownAccounts_ = std::make_unique<account::AccountServices>(account::ServerSettings::load());
+        ownData_ = std::make_unique<QTemporaryDir>();
+        const account::ServerSettings local{QString(),
+                                            account::ServerSettings::fromBuild().developerToken};
+        ownAccounts_ = std::make_unique<account::AccountServices>(
+            local, account::DataFolder(ownData_->filePath(QStringLiteral("user data"))));
         accounts_ = ownAccounts_.get();
     }
     return *accounts_;

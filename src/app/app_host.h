@@ -5,6 +5,7 @@
 #include "engine/services.h"
 
 #include <QQmlApplicationEngine>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace account {
@@ -18,8 +19,9 @@ namespace app {
 // tool both build one.
 class AppHost {
 public:
-    // `accounts` outlives the host; without one, the host makes its own (from the server
-    // settings, in the standard data folder) when a scene first needs it.
+    // `accounts` outlives the host. Without one (the tools, the view tests) the host makes
+    // its own when a scene first needs it: the local server on a throw-away data folder, so
+    // that nothing of the player's own account or files is touched.
     explicit AppHost(engine::Services services, account::AccountServices* accounts = nullptr);
     ~AppHost();
 
@@ -39,6 +41,7 @@ public:
 private:
     engine::Services services_;
     account::AccountServices* accounts_;
+    std::unique_ptr<QTemporaryDir> ownData_;
     std::unique_ptr<account::AccountServices> ownAccounts_; // outlives every scene below
     SceneSwitcher scenes_;
     AspectWindow aspect_;
