@@ -1,5 +1,6 @@
 import QtQuick
 import "../pets"
+import "../account"
 import Brimvale.Engine
 
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
@@ -300,4 +301,8 @@ Item {
 
     EasterEggClip {}
     EasterEggMusic {}
+
+    // The time away, over the screen until closed; the save steps above everything.
+    WelcomeBack {}
+    SaveBanner {}
 }
