@@ -25,14 +25,16 @@ std::optional<RememberedLogin> RememberedLogin::read(const DataFolder& folder) {
     if (!name.isString() || name.toString().isEmpty()) return std::nullopt;
 
     const QJsonValue token = file->value(QStringLiteral("PlayerToken"));
-    if (token.isString() && isToken(token.toString()))
-        return RememberedLogin{name.toString(), token.toString()};
-
     const QJsonValue password = file->value(QStringLiteral("Password"));
-    if (!password.isString() || password.toString().isEmpty()) return std::nullopt;
-    RememberedLogin login{name.toString(), playerToken(password.toString())};
-    // The clear password must not outlive this read, even when the sign-in never happens.
-    if (!login.write(folder)) folder.remove(kFileName);
+    RememberedLogin login{name.toString(), QString()};
+    if (token.isString() && isToken(token.toString()))
+        login.PlayerToken = token.toString();
+    else if (password.isString() && !password.toString().isEmpty())
+        login.PlayerToken = playerToken(password.toString());
+    else
+        return std::nullopt;
+    // A clear password must not outlive this read, even when the sign-in never happens.
+    if (!password.isUndefined() && !login.write(folder)) folder.remove(kFileName);
     return login;
 }
 

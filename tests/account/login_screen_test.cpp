@@ -208,17 +208,21 @@ TEST(LoginScreen, AnEarlierFileWithTheClearPasswordIsConvertedToTheTokenForm) {
     LoginScreen t;
     t.open();
     t.registerTyped("Cid", "open sesame");
-    ASSERT_TRUE(t.data.writeObject(RememberedLogin::kFileName,
-                                   {{"Username", "Cid"}, {"Password", "open sesame"}}));
+    const QString token = account::playerToken("open sesame");
+    const QJsonObject converted{{"Username", "Cid"}, {"PlayerToken", token}};
+    // The earlier form, and a file that holds both (the token wins, the password goes).
+    for (const QJsonObject& earlier :
+         {QJsonObject{{"Username", "Cid"}, {"Password", "open sesame"}},
+          QJsonObject{{"Username", "Cid"}, {"PlayerToken", token}, {"Password", "other"}}}) {
+        ASSERT_TRUE(t.data.writeObject(RememberedLogin::kFileName, earlier));
+        LoginHandler& s = t.open();
+        EXPECT_EQ(t.file(RememberedLogin::kFileName), converted) << "rewritten at once";
+        EXPECT_TRUE(ownerOnly(t.data.filePath(RememberedLogin::kFileName)));
+        EXPECT_EQ(s.Password, token);
+        EXPECT_EQ(s.LoginPassword().text(), "");
+    }
 
-    LoginHandler& s = t.open();
-    const QJsonObject converted{{"Username", "Cid"},
-                                {"PlayerToken", account::playerToken("open sesame")}};
-    EXPECT_EQ(t.file(RememberedLogin::kFileName), converted) << "rewritten at once, no password";
-    EXPECT_TRUE(ownerOnly(t.data.filePath(RememberedLogin::kFileName)));
-    EXPECT_EQ(s.Password, account::playerToken("open sesame"));
-    EXPECT_EQ(s.LoginPassword().text(), "");
-
+    LoginHandler& s = *t.screen;
     t.click("LoginWindow/Login/SigninButton");
     ASSERT_TRUE(t.settle());
     EXPECT_EQ(t.scenes, QStringList{"main"}) << s.ErrorCode().text().toStdString();
