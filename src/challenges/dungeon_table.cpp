@@ -76,10 +76,4 @@ const DungeonInfo* dungeonNamed(const QString& name) {
     return nullptr;
 }
 
-qint64 spendDungeonKey(GameState& state, const DungeonInfo& dungeon) {
-    qint64& keys = state.*dungeon.keys;
-    if (keys > 0) --keys;
-    return keys;
-}
-
 } // namespace challenges

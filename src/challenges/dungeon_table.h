@@ -27,8 +27,4 @@ const QList<DungeonInfo>& dungeonTable();
 // nullptr when the place is not a dungeon.
 const DungeonInfo* dungeonNamed(const QString& name);
 
-// Takes one key of the dungeon the player is in and returns how many are left. A count
-// never goes below 0.
-qint64 spendDungeonKey(core::GameState& state, const DungeonInfo& dungeon);
-
 } // namespace challenges

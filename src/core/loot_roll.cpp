@@ -133,7 +133,7 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
     if (qint64 GameState::*keys = loot::dungeonKeys(Location); keys && IsBoss == 0) {
         if (ActivePet == u"Imp" && petChance(0.5))
             log.appendIf(filters.PetActivation, QStringLiteral("\nImp saved your dungeon key"));
-        else
+        else if (this->*keys > 0) // a count taken to 0 while inside stays there
             this->*keys -= 1;
         if (this->*keys <= 0) ResetLocation();
     }

@@ -173,6 +173,19 @@ TEST(Travel, DungeonsKeepTheLastOpenLocationAndReturnThereWhenKeysRunOut) {
         s.root().lootLog().text().endsWith("[color=red]No Dungeon Keys remaining![/color]"));
 }
 
+TEST(Travel, AKeyCountTakenToZeroInsideStaysAtZero) {
+    // Keys taken away while the player is inside: the next bar finds none to spend and
+    // takes the player out without running the count below 0.
+    TestScene s;
+    s.root().TowerKeys = 2;
+    travelControl(s, "Low Tier/HillsButton").press();
+    travelControl(s, "High Tier/TowerMapButton").press();
+    s.root().TowerKeys = 0;
+    s.root().RollLoot(1, s.root().MaxRarityRoll, 0, 0);
+    EXPECT_EQ(s.root().TowerKeys, 0);
+    EXPECT_EQ(s.root().Location, "Hills");
+}
+
 TEST(Travel, NoxiousSpireReturnsToTheVolcano) {
     TestScene s;
     s.root().NoxiousKeys = 1;
