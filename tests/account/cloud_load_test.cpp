@@ -6,6 +6,7 @@
 #include "core/loot_log.h"
 #include "core/title_strings.h"
 #include "economy/wheel.h"
+#include "engine/check_box.h"
 #include "engine/label.h"
 #include "load_scene.h"
 #include "pets/pets_panel.h"
@@ -148,6 +149,9 @@ TEST(CloudLoad, OfflineRollsAreQuietAndLeaveTheLoadedSwitches) {
     EXPECT_TRUE(s.platform.vibrations.isEmpty());
     EXPECT_EQ(s.root().GearSound, 1);
     EXPECT_EQ(s.root().PetSound, 0);
+    EXPECT_FALSE(s.find<engine::CheckBox>("Canvas/Settings/AudioContainer/PetSound").checked());
+    EXPECT_TRUE(
+        s.find<engine::CheckBox>("Canvas/Settings/AudioContainer/GearUpgradeSound").checked());
     EXPECT_EQ(s.root().settings().GearVib, 1);
     qint64 sum = 0;
     for (const auto& slot : s.root().Slots)
