@@ -1,6 +1,7 @@
 import QtQuick
 import "../pets"
 import "../account"
+import "../shell"
 import Brimvale.Engine
 
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
@@ -293,6 +294,13 @@ Item {
     SteedsPanel {}
 
     SettingsPanel {}
+
+    MapPanel {}
+    StorePanel {}
+    DungeonsPanel {}
+
+    // The side menu over the panels it slides in.
+    SideMenu {}
 
     NotificationPopup {
         anchors.horizontalCenter: parent.horizontalCenter
