@@ -206,6 +206,8 @@ TEST(NewPlayer, RegistersGrindsSavesLeavesAndComesBackToTheSameGame) {
     // Leave the scene, as the profile's log-out does, and sign in again from the login that
     // the generated account remembered.
     p.host.logOut();
+    EXPECT_TRUE(p.accounts.saveManager().Username.isEmpty());
+    EXPECT_TRUE(p.accounts.saveManager().FetchedData.isEmpty());
     ASSERT_TRUE(p.until([&] { return p.login() && !p.login()->ContactingServer().visible(); }));
     EXPECT_TRUE(p.login()->LoginForm().visible());
     EXPECT_EQ(p.login()->LoginUsername().text(), name);
@@ -220,6 +222,21 @@ TEST(NewPlayer, RegistersGrindsSavesLeavesAndComesBackToTheSameGame) {
     for (auto it = left.begin(); it != left.end(); ++it)
         EXPECT_EQ(back.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(back.keys(), left.keys());
+}
+
+TEST(NewPlayer, APhoneShowsTheLoginScreenStretchedToTheWindow) {
+    QTemporaryDir dir;
+    account::AccountServices accounts{account::ServerSettings{"", kToken},
+                                      account::DataFolder(dir.filePath("user data"))};
+    engine::FrameLoop loop;
+    testing_support::ScriptedRng rng;
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    platform.os = QStringLiteral("Android");
+    app::AppHost host({loop, rng, clock, platform}, &accounts);
+    host.aspect().setMode(app::AspectWindow::KeepProportions);
+    ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
+    EXPECT_EQ(host.aspect().mode(), app::AspectWindow::Stretch);
 }
 
 } // namespace
