@@ -51,8 +51,7 @@ void migrateRecord(QJsonObject& record) {
     fillIfMissing(record, "BossKC", {"BossKC"}, 0);
     addTitlesIfMissing(record, "Contributor", {"Contributor"});
     fillIfMissing(record, "TrophyNotif",
-                  {"TrophyNotif", "TitleNotif", "PetNotif", "ToolNotif", "ShardNotif",
-                   "CrucNotif"},
+                  {"TrophyNotif", "TitleNotif", "PetNotif", "ToolNotif", "ShardNotif", "CrucNotif"},
                   1);
     if (!record.contains(QLatin1String("FavPets")))
         record.insert(QStringLiteral("FavPets"),
