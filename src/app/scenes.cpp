@@ -130,7 +130,7 @@ void openMapOn(core::GameManager& g, int tab) {
 }
 
 void registerShellScenes(AppHost& host) {
-    const QString view = QStringLiteral("shell/ShellScene.qml");
+    const QString view = QStringLiteral("core/MainScene.qml");
     SceneSwitcher& scenes = host.scenes();
     scenes.registerScene(QStringLiteral("menu"), view, [&host] {
         return shellScene(host, 1024, [](core::GameManager& g) {
