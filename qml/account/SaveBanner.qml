@@ -8,6 +8,8 @@ import Brimvale.Engine
 Item {
     id: banner
     property var m: Scenes.root ? Scenes.root.find("Canvas/Savefade") : null
+    // Over every panel of the main screen, the welcome-back panel included.
+    z: 100
     readonly property var retry: m ? m.find("Retry") : null
 
     width: 440

@@ -7,6 +7,8 @@ import Brimvale.Engine
 Item {
     id: view
     property var m: Scenes.root ? Scenes.root.find("Canvas/WelcomeBack") : null
+    // Over every panel of the main screen.
+    z: 50
 
     anchors.fill: parent
     visible: m !== null && m.visible
