@@ -141,7 +141,7 @@ Item {
             readonly property var callout: screen.stats.find("DungeonKeyCallout")
             visible: callout.visible
             x: 18
-            y: 10
+            y: 6
             width: 190
             height: 96
             radius: 14
@@ -158,7 +158,7 @@ Item {
             target: screen.canvas.find("KeyButton")
             caption: "Keys"
             x: 18
-            y: 114
+            y: 106
             width: 190
             height: 56
             fontSize: 24
@@ -191,11 +191,16 @@ Item {
                 }
             }
         }
+        // The ridden steed's badge.
+        SteedIcon {
+            x: 18
+            y: 168
+        }
         GameButton {
             target: screen.canvas.find("GrindButton2")
             caption: "\u2694"
             x: 18
-            y: parent.height - 96
+            y: parent.height - 90
             width: 84
             height: 84
             radius: 42
