@@ -1,3 +1,4 @@
+#include "challenges/monolith.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "engine/sprite.h"
@@ -139,6 +140,16 @@ TEST(Travel, SaveComesEveryTwoMinutesOnceThePlayerTravels) {
     EXPECT_NEAR(timer.timeLeft(), 200, 0.05);
     travelControl(s, "Gathering/QuarryButton").press();
     EXPECT_EQ(timer.waitTime(), 120);
+}
+
+TEST(Travel, TheMonolithGlowsWhereItPoints) {
+    TestScene s;
+    challenges::Monolith& monolith = s.root().monolith();
+    monolith.CurrentLocation = "Mana Fields";
+    travelControl(s, "Gathering/ManaFieldsButton").press();
+    EXPECT_TRUE(monolith.glow()->visible());
+    travelControl(s, "Low Tier/HillsButton").press();
+    EXPECT_FALSE(monolith.glow()->visible());
 }
 
 TEST(Travel, ForestAndBackRestoresTheHills) {
