@@ -169,6 +169,14 @@ TEST(NewPlayer, RegistersGrindsSavesLeavesAndComesBackToTheSameGame) {
     })) << p.login()->ErrorCode().text().toStdString();
     core::GameManager& first = *p.game();
     EXPECT_EQ(first.Username, name);
+    // The start's own upload goes through and its banner slides away.
+    account::SaveUpload& upload = *first.saveUpload();
+    auto* bannerBox = p.model<engine::Control>("Canvas/Savefade");
+    ASSERT_NE(bannerBox, nullptr);
+    ASSERT_TRUE(p.until([&] {
+        return first.CurrentlySaving == 0 && !upload.savePending() && !bannerBox->sliding() &&
+               bannerBox->position() == account::SaveUpload::kBannerHidden;
+    }));
     p.picture(QStringLiteral("after-sign-in.png"));
 
     // Grind until the first piece of gear drops.
@@ -179,23 +187,15 @@ TEST(NewPlayer, RegistersGrindsSavesLeavesAndComesBackToTheSameGame) {
     ASSERT_GT(gearSum(first), startGear) << "no loot after 3000 grinds";
     EXPECT_FALSE(first.lootLog().text().isEmpty());
 
-    // Save by the menu's save entry once the start's own upload is through, and wait for the
-    // banner to say this one is done.
-    account::SaveUpload& upload = *first.saveUpload();
-    ASSERT_TRUE(p.until([&] { return first.CurrentlySaving == 0 && !upload.savePending(); }));
+    // Save by the menu's save entry, and wait for the banner to say it is done.
     auto* save = p.model<engine::Button>("Canvas/Navigation/VboxRight/SaveButton");
     ASSERT_NE(save, nullptr);
-    if (auto* menu = p.model<engine::Button>("Canvas/Navigation/MenuButton"); p.itemFor(menu)) {
-        p.clickOn(menu);
-        ASSERT_TRUE(p.until([&] {
-            return p.itemFor(save) &&
-                   !first.canvas()->find<engine::Control>("Navigation/VboxRight")->sliding();
-        }));
-        p.clickOn(save);
-    } else {
-        // A main view without the side menu: the player's press on the entry itself.
-        save->click();
-    }
+    p.clickOn("Canvas/Navigation/MenuButton");
+    ASSERT_TRUE(p.until([&] {
+        return p.itemFor(save) &&
+               !first.canvas()->find<engine::Control>("Navigation/VboxRight")->sliding();
+    }));
+    p.clickOn(save);
     auto* banner = p.model<engine::RichLabel>("Canvas/Savefade/Label");
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(first.CurrentlySaving, 1);
