@@ -197,6 +197,20 @@ std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
     return root;
 }
 
+// The settings panel opened from the menu, with two switches loaded as off and the easter
+// eggs revealed.
+std::unique_ptr<QObject> settingsScene(AppHost& host) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->settings().TitleNotif = 0;
+    root->GearSound = 0;
+    root->_ready();
+    auto* nav = root->canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    nav->SettingsButton->press();
+    root->settings()._on_button_pressed();
+    return root;
+}
+
 } // namespace
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
@@ -210,6 +224,8 @@ void registerScenes(AppHost& host) {
                                 [&host] { return welcomeBackScene(host); });
     host.scenes().registerScene(QStringLiteral("main-screen"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return mainScreenScene(host); });
+    host.scenes().registerScene(QStringLiteral("settings"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return settingsScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
     registerShellScenes(host);
