@@ -47,8 +47,9 @@ QString keyPriceText(qint64 amount) {
         if (amount < u.unit && u.suffix != 'm') continue;
         QString text = QString::number(amount / u.unit);
         // The fraction exactly, in integers, trailing zeros dropped.
-        QString fraction = QString::number(amount % u.unit).rightJustified(
-            QString::number(u.unit).size() - 1, QLatin1Char('0'));
+        QString fraction =
+            QString::number(amount % u.unit)
+                .rightJustified(QString::number(u.unit).size() - 1, QLatin1Char('0'));
         while (fraction.endsWith(QLatin1Char('0')))
             fraction.chop(1);
         if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
