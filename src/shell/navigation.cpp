@@ -8,6 +8,8 @@
 #include "shell/locations.h"
 #include "shell/neighbours.h"
 #include "shell/panels.h"
+#include "shell/screen_furniture.h"
+#include "shell/shortcuts.h"
 #include "shell/world_map.h"
 
 namespace shell {
@@ -70,6 +72,11 @@ Navigation::Navigation(core::GameManager& root, engine::Node* parent)
     addMissingPanels(canvas_);
     addMissingScreenElements(canvas_);
     buildGroundButtons();
+    shortcuts_ = new ShortcutButtons(root, *this, canvas_);
+    new KeyHandler(root, *this);
+    new PanelFurniture(root, *this, canvas_);
+    new Intro(root, canvas_);
+    new FpsCounter(root, canvas_);
     wireEntries();
     wireStoreAndMap();
 
@@ -161,31 +168,7 @@ void Navigation::wireEntries() {
     for (engine::Button* b : {CloseAllMenus, CloseAllMenus2})
         connect(b, &engine::Button::pressed, this, &Navigation::toggle_menu);
 
-    // Entries whose panels need no preparation from this element.
-    const QList<QPair<engine::Button*, const char*>> plain{
-        {TownButton, "Town"},
-        {RitualButton, "Rituals"},
-        {PetsButton, "Pets"},
-        {SteedsButton, "Steeds"},
-        {CrucibleButton, "Crucible"},
-        {QuestsButton, "Quests"},
-        {BossesButton, "Bosses"},
-        {AlchemyButton, "Alchemy"},
-        {CharmButton, "Charms"},
-        {BonesButton, "Bones"},
-        {SeasonalButton, "TheWheel"},
-        {DungeonsButton, "Dungeons"},
-        {SettingsButton, "Settings"},
-        {ProfileButton, "Profile"},
-        {LeaderboardButton, "LeaderboardUI"},
-        {PetArenaButton, "BattleArena"},
-        {DogButton, "PetDogs"},
-    };
-    for (const auto& [button, name] : plain) {
-        const QString panelName = QString::fromLatin1(name);
-        connect(button, &engine::Button::pressed, this,
-                [this, panelName] { openPanel(panel(panelName)); });
-    }
+    wireOpeners();
 
     if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton"))) {
         connect(logButton, &engine::Button::pressed, this, &Navigation::_on_log_button_pressed);
@@ -340,6 +323,7 @@ void Navigation::_physics_process() {
         }
     }
     setLock(DungeonsButton, allSlotsAtLeast(root_, 4096), QStringLiteral("Dungeons"));
+    wireWelcomeBack();
 }
 
 void Navigation::_on_menu_button_pressed() {

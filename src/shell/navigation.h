@@ -14,6 +14,7 @@ class GameManager;
 namespace shell {
 
 class WorldMap;
+class ShortcutButtons;
 struct Ground;
 
 // The side menu "Canvas/Navigation": opens and closes the menu, locks each entry by the
@@ -103,10 +104,45 @@ public:
     void _on_loot_log_gui_input(const PointerInput& event);
     Q_INVOKABLE void lootLogDoubleClicked() { _on_loot_log_gui_input({true, true}); }
 
-    // Openers of the entries that this element prepares.
+    // Openers of the entries: each prepares its panel where the panel does not do so itself,
+    // then runs the opening steps.
     void _on_map_button_pressed();
+    void _on_town_button_pressed();
+    void _on_ritual_button_pressed();
+    void _on_pets_button_pressed();
+    void _on_steeds_button_pressed();
+    void _on_crucible_button_pressed();
+    void _on_quests_button_pressed();
     void _on_store_button_pressed();
+    void _on_bosses_button_pressed();
+    void _on_alchemy_button_pressed();
+    void _on_charm_button_pressed();
+    void _on_bones_button_pressed();
+    void _on_seasonal_button_pressed();
+    void _on_dungeons_button_pressed();
+    void _on_settings_button_pressed();
+    void _on_profile_button_pressed();
+    void _on_leaderboard_button_pressed();
+    void _on_pet_arena_pressed();
+    void _on_dog_button_pressed();
+    void _on_gathering_button_pressed();
+    // Pressed inside a panel: the menu is left as it is.
+    void _on_open_defence_pressed();
+    void _on_siege_banner_button_pressed();
+    void _on_return_button_pressed();
+    // Pressed on the map: neither the menu nor the loot log changes.
     void _on_buy_keys_button_pressed();
+
+    // The three links open in the system browser and leave the menu open.
+    void _on_changelog_button_pressed();
+    void _on_donate_button_pressed();
+    void _on_community_button_pressed();
+    // Shows or hides the developer menu, then flips the menu.
+    void _on_debug_button_pressed();
+    // The close of the welcome-back panel: the Celestial hint, or one chance to start it.
+    void _on_button_pressed();
+    // Slides the auto-grinder settings away when they are up, and up from anywhere else.
+    void _on_auto_grinder_settings_pressed();
 
     // Region purchases of the store.
     void _on_forest_button_pressed() { buyRegion(QStringLiteral("Forest")); }
@@ -129,6 +165,16 @@ public:
 private:
     void buildEntries();
     void wireEntries();
+    void wireOpeners();
+    void wireWelcomeBack();
+    void openLink(const QString& url);
+    void petsPreparation();
+    void petsTabRule();
+    void steedsPreparation();
+    void settingsPreparation();
+    void wheelPreparation();
+    void leaderboardPreparation();
+    void profilePreparation();
     void wireStoreAndMap();
     void buildGroundButtons();
     void refreshLocks();
@@ -141,6 +187,8 @@ private:
 
     core::GameManager& root_;
     engine::Node* canvas_;
+    bool welcomeBackWired_ = false;
+    ShortcutButtons* shortcuts_ = nullptr;
 };
 
 } // namespace shell
