@@ -3,10 +3,10 @@
 //   brimvale-screenshot [--scene main] [--qml engine/MarkupSample.qml] [--size 720x1280]
 //                       [--frames 60] [--out shot.png]
 //
-// Without --qml it shows the game window (with the scene given by --scene); with --qml it
-// shows that file of the QML module alone, after switching to --scene so that the views
-// find their models. Every frame advances the game's frame loop and the animations by
-// 1/60 s, so the picture is the same on every run.
+// Without --qml it shows the game window on the scene given by --scene (the login screen,
+// as the game opens, when none is given); with --qml it shows that file of the QML module
+// alone, after switching to --scene so that the views find their models. Every frame advances the
+// game's frame loop and the animations by 1/60 s, so the picture is the same on every run.
 #include "app/app_host.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
@@ -84,9 +84,12 @@ int main(int argc, char** argv) {
     engine::RecordingPlatform platform;
     app::AppHost host({loop, rng, clock, platform});
 
-    if (args.isSet(sceneOpt) && !host.scenes().switchTo(args.value(sceneOpt))) {
+    // Like the game, the window opens on the login screen unless told otherwise.
+    const QString scene = args.isSet(sceneOpt) ? args.value(sceneOpt) : QStringLiteral("login");
+    const bool byDefault = !args.isSet(qmlOpt) && host.scenes().names().contains(scene);
+    if ((args.isSet(sceneOpt) || byDefault) && !host.scenes().switchTo(scene)) {
         return fail(QStringLiteral("no scene \"%1\"; scenes: %2")
-                        .arg(args.value(sceneOpt), host.scenes().names().join(u", ")));
+                        .arg(scene, host.scenes().names().join(u", ")));
     }
 
     QQuickWindow* window = nullptr;
