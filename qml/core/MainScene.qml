@@ -2,6 +2,7 @@ import QtQuick
 import "../pets"
 import "../account"
 import "../shell"
+import "../economy"
 import Brimvale.Engine
 
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
@@ -303,6 +304,7 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
+    TheWheel {}
 
     // The side menu over the panels it slides in.
     SideMenu {}

@@ -7,7 +7,10 @@
 #include "app/app_host.h"
 #include "core/game_manager.h"
 #include "core/gathering.h"
+#include "economy/seasons.h"
 #include "economy/store.h"
+#include "economy/wheel.h"
+#include "economy/wheel_buy.h"
 #include "pets/steeds.h"
 #include "shell/location_tabs.h"
 #include "shell/navigation.h"
@@ -211,6 +214,30 @@ std::unique_ptr<QObject> settingsScene(AppHost& host) {
     return root;
 }
 
+// The prize wheel opened from the menu in a Christmas month, a few tokens in hand: a spin
+// under way, or, with `shop`, the wheel shop open on an unlock dialog.
+std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->theWheel().seasonal().WorldRecord =
+        QJsonObject{{QStringLiteral("year"), QStringLiteral("2025")},
+                    {QStringLiteral("month"), QStringLiteral("December")}};
+    root->_ready();
+    core::GameManager& g = *root;
+    economy::TheWheel& wheel = g.theWheel();
+    wheel.WheelToken = 248;
+    g.MOreCharms = g.MGoldCharms = g.MWoodCharms = g.MHerbCharms = 2;
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    nav->SeasonalButton->press();
+    if (shop) {
+        wheel.wheelBuy().EasterUnlocked = 1;
+        wheel.SwitchWheelButton->press();
+        wheel.wheelBuy()._on_halloween_unlock_pressed();
+    } else {
+        wheel.Button->press();
+    }
+    return root;
+}
 } // namespace
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
@@ -229,6 +256,10 @@ void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
     registerShellScenes(host);
+    host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return wheelScene(host, false); });
+    host.scenes().registerScene(QStringLiteral("wheel-shop"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return wheelScene(host, true); });
 }
 
 } // namespace app

@@ -185,6 +185,7 @@ void GameManager::parkPanels() {
 void GameManager::_ready() {
     findOtherPanels();
     parkPanels();
+    theWheel_->_ready();
     CloudLoad();
     gathering_->InitializeTools();
     Workload = 100;

@@ -1,0 +1,193 @@
+import QtQuick
+import "../core"
+import "../pets"
+import Brimvale.Engine
+
+// The wheel shop over the prize wheel: each wheel's unlock and switch buttons, the wheel in
+// use, and the unlock dialog.
+Item {
+    id: shop
+    property var m
+
+    visible: m.visible
+
+    // The shop takes every tap while it is open.
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        color: "#17121c"
+        border.color: "#52c9a8"
+        border.width: 3
+    }
+
+    Text {
+        x: 24
+        y: 14
+        text: "Wheel Shop"
+        color: "#8fe3cb"
+        font.pixelSize: 40
+        font.bold: true
+    }
+    MarkupText {
+        label: shop.m.find("CurrentWheel")
+        x: 380
+        y: 10
+        width: 316
+        height: 90
+        font.pixelSize: 22
+        color: "white"
+    }
+
+    Column {
+        x: 16
+        y: 110
+        spacing: 10
+        Repeater {
+            model: [
+                { key: "Regular", name: "Normal", icon: "assets/menu/wheel.png", accent: "#e3a84a" },
+                { key: "ChineseNY", name: "Chinese New Year", icon: "assets/seasonal/chinese/dragon.png", accent: "#e0603c" },
+                { key: "Easter", name: "Easter", icon: "assets/seasonal/easter/eastergg1.png", accent: "#e6a9d8" },
+                { key: "Pride", name: "Pride Month", icon: "assets/seasonal/pride/rainbow.png", accent: "#b06ad9" },
+                { key: "Birthday", name: "Birthday Month", icon: "assets/seasonal/birthda/cake.png", accent: "#6fa8e8" },
+                { key: "Halloween", name: "Halloween", icon: "assets/seasonal/halloween/candy.png", accent: "#e88a2a" },
+                { key: "Christmas", name: "Christmas", icon: "assets/seasonal/christmas/gift.png", accent: "#3fbf5f" }
+            ]
+            Rectangle {
+                required property var modelData
+                width: 688
+                height: 104
+                radius: 14
+                color: "#231c2a"
+                border.color: modelData.accent
+                border.width: 2
+
+                TintedIcon {
+                    x: 12
+                    y: 22
+                    width: 60
+                    height: 60
+                    texture: parent.modelData.icon
+                    tint: parent.modelData.accent
+                }
+                Text {
+                    x: 84
+                    y: 8
+                    width: 150
+                    height: 88
+                    text: parent.modelData.name
+                    color: "#efe4cf"
+                    font.pixelSize: 22
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                }
+                PanelButton {
+                    readonly property var unlock: shop.m.find(parent.modelData.key + "Unlock")
+                    target: unlock
+                    // A bought wheel's unlock button fades out entirely.
+                    opacity: unlock.modulate.a * (unlock.disabled ? 0.45 : 1)
+                    x: 244
+                    y: 12
+                    width: 150
+                    height: 80
+                    accent: parent.modelData.accent
+                }
+                PanelButton {
+                    target: shop.m.find(parent.modelData.key + "Switch")
+                    x: 404
+                    y: 12
+                    width: 272
+                    height: 80
+                    fontSize: 19
+                    accent: parent.modelData.accent
+                }
+            }
+        }
+    }
+
+    PanelButton {
+        target: shop.m.find("ChristmasUnlock2")
+        x: 260
+        y: 900
+        width: 200
+        height: 70
+        fontSize: 26
+    }
+
+    // The unlock dialog.
+    Item {
+        readonly property var dialog: shop.m.find("UnlockDialog")
+        visible: dialog.visible
+        anchors.fill: parent
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: "#000000"
+            opacity: 0.6
+        }
+        Rectangle {
+            x: 50
+            y: 170
+            width: 620
+            height: 620
+            radius: 20
+            color: "#221b29"
+            border.color: "#e8c77a"
+            border.width: 3
+
+            Image {
+                readonly property var sprite: parent.parent.dialog.find("Image")
+                visible: sprite.texture !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 90
+                height: 90
+                source: sprite.texture === "" ? "" : "qrc:/" + sprite.texture
+                sourceSize: Qt.size(180, 180)
+            }
+            MarkupText {
+                label: parent.parent.dialog.find("Description")
+                x: 24
+                y: 120
+                width: 572
+                height: 330
+                font.pixelSize: 22
+                color: "white"
+            }
+            MarkupText {
+                label: parent.parent.dialog.find("TokenCount")
+                x: 24
+                y: 456
+                width: 572
+                height: 50
+                font.pixelSize: 20
+                color: "white"
+            }
+            PanelButton {
+                target: parent.parent.dialog.find("ConfirmButton")
+                x: 60
+                y: 524
+                width: 220
+                height: 70
+                fontSize: 26
+                accent: "#3fbf5f"
+            }
+            PanelButton {
+                target: parent.parent.dialog.find("DenyButton")
+                x: 340
+                y: 524
+                width: 220
+                height: 70
+                fontSize: 26
+                accent: "#d94c4c"
+            }
+        }
+    }
+}
