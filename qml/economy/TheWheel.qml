@@ -32,12 +32,12 @@ Item {
         "Halloween": "assets/pets/temppets/pumpkin.png",
         "Birthday": "assets/pets/raidleader.png"
     })
-    readonly property real wheelSize: 500
+    readonly property real wheelSize: 420
 
     x: m.position.x
     y: m.position.y
     width: 720
-    height: 1000
+    height: 780
     visible: m.visible
 
     Rectangle {
@@ -62,10 +62,10 @@ Item {
     Image {
         readonly property var sprite: view.m.find("HolidaySprite")
         visible: sprite.texture !== ""
-        x: 236
-        y: 14
-        width: 48
-        height: 48
+        x: 340
+        y: 18
+        width: 44
+        height: 44
         source: sprite.texture === "" ? "" : "qrc:/" + sprite.texture
         sourceSize: Qt.size(96, 96)
     }
@@ -83,7 +83,7 @@ Item {
     Item {
         id: stage
         x: (view.width - view.wheelSize) / 2
-        y: 86
+        y: 92
         width: view.wheelSize
         height: view.wheelSize
 
@@ -137,8 +137,8 @@ Item {
                        - width / 2
                     y: stage.height / 2 - Math.cos(turn * Math.PI / 180) * stage.height * 0.33
                        - height / 2
-                    width: 84
-                    height: 84
+                    width: 72
+                    height: 72
                     rotation: turn
 
                     TintedIcon {
@@ -196,8 +196,8 @@ Item {
         Rectangle {
             visible: view.callout.visible
             anchors.centerIn: parent
-            width: 420
-            height: 170
+            width: 360
+            height: 150
             radius: 18
             color: view.callout.modulate
             border.color: "#f3e9d2"
@@ -214,25 +214,25 @@ Item {
 
     PanelButton {
         target: view.m.find("Button")
-        x: 200
-        y: 620
+        x: 24
+        y: 538
         width: 320
-        height: 84
-        fontSize: 34
+        height: 72
+        fontSize: 32
         accent: "#e8c230"
     }
     SettingsSwitch {
         box: view.m.find("PlayWheelAnim")
         caption: "Play Animation"
-        x: 200
-        y: 716
+        x: 376
+        y: 545
         width: 320
     }
 
     MarkupText {
         label: view.m.find("Description2")
         x: 24
-        y: 790
+        y: 632
         width: 330
         height: 120
         font.pixelSize: 24
@@ -240,19 +240,19 @@ Item {
     }
     Column {
         x: 370
-        y: 790
-        spacing: 10
+        y: 626
+        spacing: 8
         PanelButton {
             target: view.m.find("BuySpinButton")
             width: 326
-            height: 80
+            height: 70
             fontSize: 20
             accent: "#b06ad9"
         }
         PanelButton {
             target: view.m.find("SwitchWheelButton")
             width: 326
-            height: 64
+            height: 58
             fontSize: 22
             accent: "#52c9a8"
         }

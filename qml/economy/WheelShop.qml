@@ -43,8 +43,8 @@ Item {
 
     Column {
         x: 16
-        y: 110
-        spacing: 10
+        y: 100
+        spacing: 6
         Repeater {
             model: [
                 { key: "Regular", name: "Normal", icon: "assets/menu/wheel.png", accent: "#e3a84a" },
@@ -58,7 +58,7 @@ Item {
             Rectangle {
                 required property var modelData
                 width: 688
-                height: 104
+                height: 80
                 radius: 14
                 color: "#231c2a"
                 border.color: modelData.accent
@@ -66,17 +66,17 @@ Item {
 
                 TintedIcon {
                     x: 12
-                    y: 22
-                    width: 60
-                    height: 60
+                    y: 12
+                    width: 56
+                    height: 56
                     texture: parent.modelData.icon
                     tint: parent.modelData.accent
                 }
                 Text {
-                    x: 84
-                    y: 8
-                    width: 150
-                    height: 88
+                    x: 80
+                    y: 4
+                    width: 156
+                    height: 72
                     text: parent.modelData.name
                     color: "#efe4cf"
                     font.pixelSize: 22
@@ -90,18 +90,18 @@ Item {
                     // A bought wheel's unlock button fades out entirely.
                     opacity: unlock.modulate.a * (unlock.disabled ? 0.45 : 1)
                     x: 244
-                    y: 12
-                    width: 150
-                    height: 80
+                    y: 8
+                    width: 140
+                    height: 64
                     accent: parent.modelData.accent
                 }
                 PanelButton {
                     target: shop.m.find(parent.modelData.key + "Switch")
-                    x: 404
-                    y: 12
-                    width: 272
-                    height: 80
-                    fontSize: 19
+                    x: 394
+                    y: 8
+                    width: 284
+                    height: 64
+                    fontSize: 18
                     accent: parent.modelData.accent
                 }
             }
@@ -111,9 +111,9 @@ Item {
     PanelButton {
         target: shop.m.find("ChristmasUnlock2")
         x: 260
-        y: 900
+        y: 708
         width: 200
-        height: 70
+        height: 60
         fontSize: 26
     }
 
@@ -133,10 +133,10 @@ Item {
             opacity: 0.6
         }
         Rectangle {
-            x: 50
-            y: 170
-            width: 620
-            height: 620
+            x: 16
+            y: 16
+            width: 688
+            height: 748
             radius: 20
             color: "#221b29"
             border.color: "#e8c77a"
@@ -146,34 +146,34 @@ Item {
                 readonly property var sprite: parent.parent.dialog.find("Image")
                 visible: sprite.texture !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 90
-                height: 90
+                y: 16
+                width: 80
+                height: 80
                 source: sprite.texture === "" ? "" : "qrc:/" + sprite.texture
                 sourceSize: Qt.size(180, 180)
             }
             MarkupText {
                 label: parent.parent.dialog.find("Description")
-                x: 24
-                y: 120
-                width: 572
-                height: 330
+                x: 16
+                y: 104
+                width: 656
+                height: 480
                 font.pixelSize: 22
                 color: "white"
             }
             MarkupText {
                 label: parent.parent.dialog.find("TokenCount")
-                x: 24
-                y: 456
-                width: 572
-                height: 50
+                x: 16
+                y: 590
+                width: 656
+                height: 56
                 font.pixelSize: 20
                 color: "white"
             }
             PanelButton {
                 target: parent.parent.dialog.find("ConfirmButton")
-                x: 60
-                y: 524
+                x: 90
+                y: 660
                 width: 220
                 height: 70
                 fontSize: 26
@@ -181,8 +181,8 @@ Item {
             }
             PanelButton {
                 target: parent.parent.dialog.find("DenyButton")
-                x: 340
-                y: 524
+                x: 378
+                y: 660
                 width: 220
                 height: 70
                 fontSize: 26

@@ -215,7 +215,7 @@ std::unique_ptr<QObject> settingsScene(AppHost& host) {
 }
 
 // The prize wheel opened from the menu in a Christmas month, a few tokens in hand: a spin
-// under way, or, with `shop`, the wheel shop open on an unlock dialog.
+// under way, or, with `shop`, the wheel shop open with the Easter wheel bought.
 std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
     auto root = std::make_unique<core::GameManager>(host.services());
     root->theWheel().seasonal().WorldRecord =
@@ -232,7 +232,6 @@ std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
     if (shop) {
         wheel.wheelBuy().EasterUnlocked = 1;
         wheel.SwitchWheelButton->press();
-        wheel.wheelBuy()._on_halloween_unlock_pressed();
     } else {
         wheel.Button->press();
     }
