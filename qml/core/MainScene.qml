@@ -34,6 +34,8 @@ Item {
         }
     }
 
+    SeasonalDecorations {}
+
     // Power and the town.
     Rectangle {
         id: header
