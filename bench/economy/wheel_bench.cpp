@@ -4,44 +4,36 @@
 #include "core/game_manager.h"
 #include "economy/wheel.h"
 #include "economy/wheel_animation.h"
-#include "engine/clock.h"
 #include "engine/frame_loop.h"
-#include "engine/platform.h"
-#include "engine/random.h"
 #include "test_scene.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
+// A main scene whose draws all come from a seeded source, with tokens for every spin.
 struct Scene {
-    engine::FrameLoop loop;
-    engine::Rng rng{20240601};
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    std::unique_ptr<core::GameManager> root;
+    testing_support::TestScene scene;
+    core::GameManager& root = scene.root();
+    economy::TheWheel& wheel = root.theWheel();
 
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
-        root->_ready();
-        root->Workload = 1e15; // the bar never fills: only the refresh and the wheel count
-        root->theWheel().WheelToken = 1'000'000'000;
-        loop.advance(2);
+        scene.rng().fallBackTo(20240601);
+        root.Workload = 1e15; // the bar never fills: only the refresh and the wheel count
+        wheel.WheelToken = 1'000'000'000;
+        scene.advance(2);
     }
-    ~Scene() { root.reset(); }
 };
 
 // Whole frames with the wheel always turning: a new spin starts as each one ends.
 void BM_FrameWhileTheWheelTurns(benchmark::State& state) {
-    Scene scene;
-    economy::TheWheel& wheel = scene.root->theWheel();
-    testing_support::ChangeCounter changes(*scene.root);
+    Scene s;
+    testing_support::ChangeCounter changes(s.root);
     qint64 frames = 0;
     for (auto _ : state) {
-        if (!wheel.AnimationPlayer->playing()) wheel.Button->press();
-        scene.loop.advance(1);
+        if (!s.wheel.AnimationPlayer->playing()) s.wheel.Button->press();
+        s.scene.advance(1);
         ++frames;
     }
     state.counters["changes_per_frame"] =
@@ -51,11 +43,10 @@ BENCHMARK(BM_FrameWhileTheWheelTurns)->Unit(benchmark::kMicrosecond);
 
 // One spin with animations off: the press, the draw and the payout.
 void BM_SpinAtOnce(benchmark::State& state) {
-    Scene scene;
-    economy::TheWheel& wheel = scene.root->theWheel();
-    wheel.PlayWheelAnim->setChecked(false);
+    Scene s;
+    s.wheel.PlayWheelAnim->setChecked(false);
     for (auto _ : state)
-        wheel.Button->press();
+        s.wheel.Button->press();
 }
 BENCHMARK(BM_SpinAtOnce)->Unit(benchmark::kMicrosecond);
 
