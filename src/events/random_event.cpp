@@ -1,9 +1,21 @@
 #include "events/random_event.h"
 
+#include "challenges/dungeon_table.h"
 #include "core/game_manager.h"
+#include "core/loot_log.h"
+#include "core/loot_log_filtering.h"
 #include "core/sound_player.h"
+#include "engine/frame_loop.h"
+#include "engine/platform.h"
+#include "shell/settings.h"
 
 namespace events {
+
+namespace {
+
+const QString kAutoPickStart = QStringLiteral("[center][font_size=25]Auto-Selecting Option ");
+
+} // namespace
 
 RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
     : engine::Panel(QStringLiteral("RandomEvent"), parent),
@@ -22,11 +34,28 @@ RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
                                            kAutoPickSeconds, true)),
       root_(root) {
     setPosition(kParked);
+    SkipButton->setText(QStringLiteral("Skip"));
     PauseButton->setText(QStringLiteral("Pause Timer"));
     for (engine::Control* c :
          {static_cast<engine::Control*>(SkipButton), static_cast<engine::Control*>(PauseButton),
           static_cast<engine::Control*>(AutoPickText), static_cast<engine::Control*>(AutoPickBar)})
         c->hide();
+
+    // The store is built before this panel; a scene without it never draws a dungeon event.
+    for (const challenges::DungeonInfo& d : challenges::dungeonTable())
+        keyButtons_.append(root.find<engine::Control>(
+            QStringLiteral("Canvas/Store/DungeonUnlocks/") + d.storeButton));
+
+    connect(RandomEventTimer, &engine::Timer::timeout, this,
+            &RandomEvent::_on_random_event_timer_timeout);
+    connect(RandomEventDespawn, &engine::Timer::timeout, this,
+            &RandomEvent::_on_random_event_despawn_timeout);
+    connect(SkipButton, &engine::Button::pressed, this, &RandomEvent::_on_button_pressed);
+    connect(PauseButton, &engine::Button::pressed, this, &RandomEvent::_on_button_2_pressed);
+    connect(Option1, &engine::Button::pressed, this, &RandomEvent::_on_option_1_pressed);
+    connect(Option2, &engine::Button::pressed, this, &RandomEvent::_on_option_2_pressed);
+    connect(Option3, &engine::Button::pressed, this, &RandomEvent::_on_option_3_pressed);
+    root.loop().onFrame(this, [this](double) { frameUpdate(); });
     startEventTimer();
 }
 
@@ -36,6 +65,22 @@ void RandomEvent::startEventTimer() {
 
 void RandomEvent::SetUpEvent(const QString& title, const QString& story,
                              const QStringList& options) {
+    if (!timedOpening_) {
+        // A quest event from elsewhere takes the panel over: a timed event still on screen is
+        // dropped whole, so its auto-pick cannot press an option of the quest event.
+        questWaiting_ = true;
+        if (EventRunning != 0) {
+            EventRunning = 0;
+            RandomEventDespawn->stop();
+            SkipButton->hide();
+            AutoPickText->hide();
+            AutoPickBar->hide();
+            PauseButton->setDisabled(false);
+            PauseButton->hide();
+            PauseButton->setText(QStringLiteral("Pause Timer"));
+        }
+    }
+    open_ = true;
     if (root_.RandomEventSound == 1) root_.RandomEventSoundPlayer().play();
     root_.townTimer().setPaused(true);
     root_.grindButton().setDisabled(true);
@@ -49,8 +94,132 @@ void RandomEvent::SetUpEvent(const QString& title, const QString& story,
         buttons[i]->setText(options.at(i));
 }
 
+void RandomEvent::_on_random_event_timer_timeout() {
+    // A quest event opened from elsewhere is waiting for the player: the timed event would
+    // take its choice away, so it is left out; closing the quest event draws a new wait.
+    if (questWaiting_) return;
+
+    RandomButton = root_.rng().randi_range(1, 3);
+    AutoPickText->setText(kAutoPickStart + QString::number(RandomButton) +
+                          QStringLiteral(" when bar empties"));
+    EventRunning = 1;
+    SkipButton->show();
+    if (root_.settings().RandomEventVib == 1) root_.platform().vibrate(200);
+
+    PenguinBoost = 1;
+    if (root_.ActivePet == u"Penguin" && root_.petChance(5)) {
+        PenguinBoost = 2;
+        root_.lootLog().appendIf(root_.lootLogFiltering().PetActivation,
+                                 QStringLiteral("\nPenguin doubles your rewards!"));
+    }
+
+    const qint64 index = pickEvent();
+    RandomEventDespawn->start();
+    RandomEventDespawn->setPaused(false);
+    timedOpening_ = true;
+    dispatchEvent(index);
+    timedOpening_ = false;
+}
+
+qint64 RandomEvent::pickEvent() {
+    if (root_.OmenQuest == 2) return 23;
+    // The furthest dungeon whose key offer shows widens the range to its own event.
+    for (qsizetype i = keyButtons_.size() - 1; i >= 0; --i)
+        if (keyButtons_[i] && keyButtons_[i]->visible())
+            return root_.rng().randi_range(-7, 17 + qint64(i));
+    const qint64 last = root_.Void == 1 && root_.OmenQuest == 0 ? 16 : 15;
+    return root_.rng().randi_range(-7, last);
+}
+
+void RandomEvent::dispatchEvent(qint64 index) {
+    using Setup = void (RandomEvent::*)();
+    static const Setup table[] = {
+        &RandomEvent::AChillRace,
+        &RandomEvent::SnorgForge,
+        &RandomEvent::CrownDispute,
+        &RandomEvent::GhostShip,
+        &RandomEvent::DragonTower,
+        &RandomEvent::DiscardedPack,
+        &RandomEvent::WheelOfLuck,
+        &RandomEvent::AGameOfCards,
+        &RandomEvent::TrinketSalesman,
+        &RandomEvent::FountainOfPower,
+        &RandomEvent::TaleOfTwins,
+        &RandomEvent::OakenSprite,
+        &RandomEvent::MixingMixup,
+        &RandomEvent::UnsteadyQuarry,
+        &RandomEvent::TheGatheringGatherer,
+        &RandomEvent::ToolsForSale,
+        &RandomEvent::DamselInDistress,
+        &RandomEvent::MucinCharge,
+        &RandomEvent::WoodenDancer,
+        &RandomEvent::Watcher,
+        &RandomEvent::Rumbles,
+        &RandomEvent::GodOfFire,
+        &RandomEvent::InfiniteNothing,
+        nullptr, // 16: the Omen start or the card game
+        &RandomEvent::UnendingStaircase,
+        &RandomEvent::PalaceOfMalice,
+        &RandomEvent::TheEndOfItAll,
+        &RandomEvent::TheQueensGambit,
+        &RandomEvent::BubonicWave,
+        &RandomEvent::RiseOfTheAncients,
+        &RandomEvent::VoidQuestFinish,
+    };
+    if (index < -7 || index > 23) return;
+    if (index == 16) {
+        if (root_.OmenQuest == 0)
+            VoidQuestStart();
+        else
+            AGameOfCards();
+        return;
+    }
+    (this->*table[index + 7])();
+}
+
+void RandomEvent::frameUpdate() {
+    engine::Button* options[] = {Option1, Option2, Option3};
+    if (Body->visibleCharacters() < Body->text().size()) {
+        Body->setVisibleCharacters(Body->visibleCharacters() + 1);
+        for (engine::Button* b : options)
+            b->hide();
+        return;
+    }
+    if (EventRunning == 1) {
+        AutoPickBar->setMaxValue(RandomEventDespawn->timeLeft());
+        EventRunning = 2;
+        AutoPickText->show();
+        AutoPickBar->show();
+        PauseButton->show();
+    }
+    if (EventRunning == 2) AutoPickBar->setValue(RandomEventDespawn->timeLeft());
+    SkipButton->hide();
+    for (engine::Button* b : options)
+        b->show();
+}
+
+void RandomEvent::_on_button_pressed() {
+    Body->setVisibleCharacters(9999);
+    SkipButton->hide();
+}
+
+void RandomEvent::_on_button_2_pressed() {
+    RandomEventDespawn->setPaused(true);
+    PauseButton->setDisabled(true);
+    PauseButton->setText(QStringLiteral("Timer Paused"));
+    AutoPickText->setText(
+        QStringLiteral("[center][font_size=25]Timer paused. Manually select option."));
+}
+
+void RandomEvent::_on_random_event_despawn_timeout() {
+    engine::Button* options[] = {Option1, Option2, Option3};
+    if (RandomButton >= 1 && RandomButton <= 3) options[RandomButton - 1]->press();
+}
+
 void RandomEvent::ResetRandomEvent() {
     EventRunning = 0;
+    questWaiting_ = false;
+    open_ = false;
     AutoPickText->hide();
     AutoPickBar->hide();
     PauseButton->setDisabled(false);
@@ -63,6 +232,9 @@ void RandomEvent::ResetRandomEvent() {
     root_.grindButton2().setDisabled(false);
     startEventTimer();
     setPosition(kParked);
+    // An option taken while the slide in still runs: that slide would carry the panel back on
+    // screen, so a standing slide at the parking place, as long and newer, has the last word.
+    if (sliding()) root_.loop().slidePosition(this, kParked, engine::Easing::InOut);
 }
 
 } // namespace events

@@ -6,6 +6,7 @@
 #include "engine/rich_label.h"
 #include "engine/timer.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace core {
@@ -50,8 +51,9 @@ public:
     engine::Timer* RandomEventTimer;
     engine::Timer* RandomEventDespawn;
 
-    // An event is on screen exactly while the panel stands at (0, 0).
-    bool eventShown() const { return position() == kShown; }
+    // An event is on screen from its set-up, while the panel slides in, until it closes; the
+    // panel then stands at (0, 0).
+    bool eventShown() const { return open_ || position() == kShown; }
 
     // The steps every event's set-up shares: sound, town timer paused, grind buttons
     // disabled, title, the slide in, story and option labels. A quest event sets its stage
@@ -61,18 +63,90 @@ public:
     // Closes the panel and re-arms the event timer with a fresh wait.
     void ResetRandomEvent();
 
-    // Steed quest events opened by the loot's rolls (steed_quests.cpp).
+    // The event timer's expiry: pre-rolls the auto-pick, the Penguin boost and the event.
+    void _on_random_event_timer_timeout();
+    // The auto-pick timer's expiry: presses the pre-rolled option.
+    void _on_random_event_despawn_timeout();
+    // Skip: reveals the whole story at once.
+    void _on_button_pressed();
+    // Pause: stops the auto-pick so the player chooses.
+    void _on_button_2_pressed();
+
+    // The event index a timed opening draws, and the set-up it dispatches to.
+    qint64 pickEvent();
+    void dispatchEvent(qint64 index);
+
+    // The option handlers, for the player's press and the auto-pick alike.
+    void _on_option_1_pressed() { takeOption(1); }
+    void _on_option_2_pressed() { takeOption(2); }
+    void _on_option_3_pressed() { takeOption(3); }
+    // One try at the Rockhopper Penguin.
+    void RollPet();
+
+    // Steed quest events (steed_quests.cpp, event_quests.cpp).
     void BeastialQuestStart();
     void BeastialQuestFinish();
     void RadiantQuestStart();
     void RadiantQuestFinish();
+    void CelestialQuestStart();
+    void CelestialQuestFinish();
+    void VoidQuestStart();
+    void VoidQuestFinish();
+
+    // The ordinary events (ordinary_events.cpp).
+    void AChillRace();
+    void SnorgForge();
+    void CrownDispute();
+    void GhostShip();
+    void DragonTower();
+    void DiscardedPack();
+    void WheelOfLuck();
+    void AGameOfCards();
+    void TrinketSalesman();
+    void FountainOfPower();
+    void TaleOfTwins();
+    void OakenSprite();
+    void MixingMixup();
+    void UnsteadyQuarry();
+    void TheGatheringGatherer();
+    void ToolsForSale();
+    void DamselInDistress();
+    void MucinCharge();
+    void WoodenDancer();
+    void Watcher();
+    void Rumbles();
+    void GodOfFire();
+    void InfiniteNothing();
+    void UnendingStaircase();
+    void PalaceOfMalice();
+    void TheEndOfItAll();
+    void TheQueensGambit();
+    void BubonicWave();
+    void RiseOfTheAncients();
+
+    // One ordinary event's texts and kinds (ordinary_events.cpp).
+    struct OrdinaryEvent;
 
 private:
     void startEventTimer();
+    void frameUpdate();
     // All three options of a quest event carry its kind with the amount 1.
     void setQuestOptions(const QString& kind);
+    void openOrdinary(const OrdinaryEvent& event);
+    double amountFor(const QString& kind);
+    void takeOption(int k);
+    void applyQuestKind(int k, const QString& kind, double amount);
+    void applyRewardKind(int k, const QString& kind, double amount);
 
     core::GameManager& root_;
+    // The store's six dungeon key buttons, Tower first; the pick reads their visibility.
+    QList<engine::Control*> keyButtons_;
+    // True while a timed opening runs its set-up; any other set-up is a quest event opened
+    // from elsewhere.
+    bool timedOpening_ = false;
+    // A quest event opened from elsewhere waits for the player's own choice.
+    bool questWaiting_ = false;
+    bool open_ = false;
 };
 
 } // namespace events

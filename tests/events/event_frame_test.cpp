@@ -1,0 +1,252 @@
+#include "core/sound_player.h"
+#include "economy/wheel.h"
+#include "engine/platform.h"
+#include "event_fixture.h"
+#include "shell/settings.h"
+
+using events::RandomEvent;
+
+namespace {
+
+using EventFrame = EventTest;
+
+TEST_F(EventFrame, TimedEventTypesWaitsAndAutoPicksItsPreRolledOption) {
+    const qint64 gold = root.Gold;
+    openTimed(2, 2); // the fountain, auto-picking its gold
+    const double townLeft = root.townTimer().timeLeft();
+    EXPECT_EQ(event.Title->text(),
+              "[center][font_size=45][color=brown]The Fountain Of Power[/color]");
+    EXPECT_EQ(event.EventRunning, 1);
+    EXPECT_TRUE(event.SkipButton->visible());
+    EXPECT_FALSE(event.AutoPickText->visible());
+    EXPECT_EQ(event.AutoPickText->text(),
+              "[center][font_size=25]Auto-Selecting Option 2 when bar empties");
+    EXPECT_EQ(scene.platform().vibrations, QList<int>{200});
+    EXPECT_EQ(scene.platform().sounds.count("random_event"), 1);
+    EXPECT_TRUE(root.grindButton().disabled());
+    EXPECT_TRUE(root.grindButton2().disabled());
+    EXPECT_EQ(event.Body->visibleCharacters(), 0);
+
+    // Typing: one character a frame, options hidden; the panel slides in meanwhile.
+    scene.advance(10);
+    EXPECT_EQ(event.Body->visibleCharacters(), 10);
+    EXPECT_FALSE(event.Option1->visible());
+    EXPECT_TRUE(event.eventShown());
+    EXPECT_DOUBLE_EQ(root.townTimer().timeLeft(), townLeft);
+
+    typeStory();
+    EXPECT_EQ(event.EventRunning, 2);
+    EXPECT_FALSE(event.SkipButton->visible());
+    EXPECT_TRUE(event.Option1->visible() && event.Option2->visible() && event.Option3->visible());
+    EXPECT_TRUE(event.AutoPickText->visible() && event.AutoPickBar->visible());
+    EXPECT_TRUE(event.PauseButton->visible());
+    // Typing ate into the auto-pick: the bar starts from what was left.
+    EXPECT_LT(event.AutoPickBar->maxValue(), RandomEvent::kAutoPickSeconds);
+    // The panel's update runs before the timers in a frame.
+    EXPECT_NEAR(event.AutoPickBar->value(), event.RandomEventDespawn->timeLeft(), 1.0 / 60 + 1e-9);
+
+    runUpTo(*event.RandomEventDespawn);
+    rng.expect(300, 1800, 777);
+    scene.advance();
+    EXPECT_EQ(root.Gold, gold + root.Power * 500);
+    EXPECT_EQ(event.position(), RandomEvent::kParked);
+    EXPECT_EQ(event.EventRunning, 0);
+    EXPECT_FALSE(event.AutoPickBar->visible() || event.PauseButton->visible());
+    EXPECT_TRUE(event.Body->text().isEmpty());
+    EXPECT_FALSE(root.grindButton().disabled() || root.grindButton2().disabled());
+    EXPECT_FALSE(root.townTimer().paused());
+    EXPECT_DOUBLE_EQ(event.RandomEventTimer->waitTime(), 777);
+    EXPECT_TRUE(event.RandomEventTimer->running());
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, QuietSettingsNeitherVibrateNorSound) {
+    root.settings().RandomEventVib = 0;
+    root.RandomEventSound = 0;
+    openTimed(1, 0);
+    EXPECT_TRUE(scene.platform().vibrations.isEmpty());
+    EXPECT_EQ(scene.platform().sounds.count("random_event"), 0);
+}
+
+TEST(EventPick, RangeGrowsWithDungeonOffersAndTheOmenChain) {
+    struct Case {
+        qint64 gear, voidOpen, omenQuest, last;
+        const char* titleOfLast;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 15, "The Infinite Nothing"},
+        {1, 1, 0, 16, "The Prophecised Rider"},
+        {1, 1, 1, 15, "The Infinite Nothing"},
+        {1, 1, 3, 15, "The Infinite Nothing"},
+        // A key offer reaches index 16 even before the Void; past the Omen start it is cards.
+        {4096, 0, 0, 17, "The Unending Stairs"},
+        {4096, 1, 1, 17, "The Unending Stairs"},
+        {16384, 0, 0, 18, "The Palace Of Malice"},
+        {65536, 0, 0, 19, "The End Of It All"},
+        {262144, 0, 0, 20, "The Queen's Gambit"},
+        {1048576, 0, 0, 21, "The Bubonic Wave"},
+        {4194304, 1, 0, 22, "Rise Of The Ancients"},
+    };
+    for (const Case& c : cases) {
+        EventScene t;
+        for (auto& slot : t.root.Slots)
+            slot.second = c.gear;
+        t.root.Void = c.voidOpen;
+        t.root.OmenQuest = c.omenQuest;
+        t.scene.advance(); // the dungeon list shows the offers the gear reaches
+        t.openTimed(1, c.last, c.last);
+        EXPECT_TRUE(t.event.Title->text().contains(c.titleOfLast)) << c.gear << ' ' << c.last;
+        t.rng.expectAllUsed();
+    }
+}
+
+TEST_F(EventFrame, IndexSixteenIsTheOmenStartOnlyBeforeTheChainBegins) {
+    for (auto& slot : root.Slots)
+        slot.second = 4096;
+    root.OmenQuest = 1;
+    scene.advance();
+    openTimed(1, 16, 17);
+    EXPECT_EQ(event.Title->text(), "[center][font_size=60][color=brown]A Game Of Cards[/color]");
+    EXPECT_EQ(root.OmenQuest, 1);
+}
+
+TEST_F(EventFrame, AllShardsFoundForceTheOmenFinishWithoutAnIndexDraw) {
+    root.OmenQuest = 2;
+    rng.expect(1, 3, 3);
+    expireEventTimer();
+    EXPECT_EQ(event.Title->text(),
+              "[center][font_size=40][color=red]The Hooves Of Damnation[/color]");
+    EXPECT_EQ(root.OmenMount, 1);
+    EXPECT_EQ(event.Option3Resource, "OmenMount");
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, PenguinBoostDrawnAtEachTimedOpening) {
+    root.ActivePet = "Penguin";
+    const qint64 power = root.Power;
+    // 5 x the base multiplier 10: draws up to 50 double the rewards.
+    rng.expect(1, 3, 1).expect(0, 99, 50).expect(-7, 15, 2);
+    expireEventTimer();
+    EXPECT_EQ(event.PenguinBoost, 2);
+    EXPECT_DOUBLE_EQ(event.Option1Amount, double(power) * 1000);
+    EXPECT_TRUE(log().endsWith("\nPenguin doubles your rewards!"));
+
+    rng.expect(300, 1800, 600);
+    event._on_option_2_pressed();
+    rng.expect(1, 3, 1).expect(0, 99, 51).expect(-7, 15, 2);
+    expireEventTimer();
+    EXPECT_EQ(event.PenguinBoost, 1);
+    EXPECT_DOUBLE_EQ(event.Option1Amount, double(power) * 500);
+
+    // Any other pet: no draw, no boost.
+    rng.expect(300, 1800, 600);
+    event._on_option_2_pressed();
+    root.ActivePet = "Toad";
+    openTimed(1, 2);
+    EXPECT_EQ(event.PenguinBoost, 1);
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, SkipRevealsAtOnceAndPauseWaitsForThePlayer) {
+    openTimed(3, 0);
+    scene.advance(3);
+    event.SkipButton->click();
+    EXPECT_FALSE(event.SkipButton->visible());
+    scene.advance();
+    EXPECT_TRUE(event.Option1->visible());
+    EXPECT_EQ(event.EventRunning, 2);
+
+    event.PauseButton->click();
+    EXPECT_TRUE(event.PauseButton->disabled());
+    EXPECT_EQ(event.PauseButton->text(), "Timer Paused");
+    EXPECT_EQ(event.AutoPickText->text(),
+              "[center][font_size=25]Timer paused. Manually select option.");
+    scene.advance();
+    const double bar = event.AutoPickBar->value();
+    scene.loop().advanceSeconds(RandomEvent::kAutoPickSeconds * 2);
+    EXPECT_TRUE(event.eventShown());
+    EXPECT_DOUBLE_EQ(event.AutoPickBar->value(), bar);
+
+    rng.expect(300, 1800, 900);
+    event.Option2->click();
+    EXPECT_FALSE(event.eventShown());
+    EXPECT_FALSE(event.PauseButton->disabled());
+    EXPECT_EQ(event.PauseButton->text(), "Pause Timer");
+    // The next timed event's auto-pick runs again.
+    openTimed(1, 0);
+    EXPECT_FALSE(event.RandomEventDespawn->paused());
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, AutoPickRunningOutWhileTypingPressesTheOptionThen) {
+    event.RandomEventDespawn->setWaitTime(0.5);
+    openTimed(3, 0); // the card game; option 3 pays ore
+    const qint64 ore = root.Ore;
+    runUpTo(*event.RandomEventDespawn);
+    EXPECT_EQ(event.EventRunning, 1);
+    rng.expect(300, 1800, 400);
+    scene.advance();
+    EXPECT_EQ(root.Ore, ore + root.Power * 500);
+    EXPECT_FALSE(event.eventShown());
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, OptionTakenDuringTheSlideInStillParksThePanel) {
+    openTimed(1, 0);
+    scene.advance(2);
+    rng.expect(300, 1800, 400);
+    event._on_option_2_pressed();
+    scene.advance(20);
+    EXPECT_EQ(event.position(), RandomEvent::kParked);
+}
+
+TEST_F(EventFrame, QuestEventFromElsewhereWaitsForThePlayerAndKeepsTheTimer) {
+    root.BeastialQuest = 0;
+    const double left = event.RandomEventTimer->timeLeft();
+    event.BeastialQuestStart();
+    EXPECT_EQ(root.BeastialQuest, 1);
+    scene.advance(2000);
+    EXPECT_FALSE(event.SkipButton->visible());
+    EXPECT_FALSE(event.AutoPickBar->visible() || event.PauseButton->visible());
+    EXPECT_TRUE(event.Option1->visible());
+    EXPECT_EQ(event.Option1->text(), "I will find creatures");
+    EXPECT_NEAR(event.RandomEventTimer->timeLeft(), left - 2000.0 / 60, 1e-6);
+
+    // The event timer runs out while the quest event waits: the quest event stays.
+    expireEventTimer();
+    EXPECT_EQ(event.Title->text(), "[center][font_size=40][color=green]The Beast King[/color]");
+
+    rng.expect(300, 1800, 500).expect(0, 1250, 9);
+    event.Option1->click();
+    EXPECT_TRUE(log().contains("The beasts will thank you."));
+    EXPECT_TRUE(event.RandomEventTimer->running());
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, QuestEventTakesOverATimedEventWithoutItsAutoPick) {
+    openTimed(2, 0);
+    typeStory();
+    event.CelestialQuestFinish();
+    EXPECT_EQ(root.CelestialMount, 1);
+    EXPECT_EQ(event.EventRunning, 0);
+    EXPECT_FALSE(event.RandomEventDespawn->running());
+    EXPECT_FALSE(event.AutoPickBar->visible() || event.PauseButton->visible());
+    scene.loop().advanceSeconds(RandomEvent::kAutoPickSeconds + 1);
+    EXPECT_TRUE(event.eventShown());
+
+    rng.expect(300, 1800, 500);
+    event.Option3->click();
+    EXPECT_EQ(root.CelestialQuest, 3);
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, ClosingFreesTheGrindButtonsAndTownTimerWhateverHeldThem) {
+    openTimed(1, 0);
+    root.townTimer().setPaused(true);
+    rng.expect(300, 1800, 300);
+    event._on_option_3_pressed();
+    EXPECT_FALSE(root.townTimer().paused());
+    EXPECT_FALSE(root.grindButton().disabled());
+}
+
+} // namespace
