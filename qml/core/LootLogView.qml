@@ -31,7 +31,7 @@ Item {
     // Under the text, which takes the wheel for scrolling: a double tap opens or closes the log.
     MouseArea {
         anchors.fill: parent
-        onDoubleClicked: view.button.click()
+        onDoubleClicked: Scenes.root.find("Canvas/Navigation").lootLogDoubleClicked()
     }
     MarkupText {
         id: text

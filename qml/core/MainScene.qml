@@ -23,6 +23,9 @@ Item {
     width: 720
     height: 1280
     clip: true
+    // Keys that no focused control took open panels; the key handler knows which, and when.
+    focus: true
+    Keys.onPressed: (event) => event.accepted = screen.root.find("KeyHandler").keyDown(event.key)
 
     // The backdrop: night sky over the location's colour.
     Rectangle {
@@ -297,6 +300,8 @@ Item {
         }
     }
 
+    ShortcutButtons {}
+
     LootLogView {}
 
     SteedsPanel {}
@@ -322,4 +327,7 @@ Item {
     // The time away, over the screen until closed; the save steps above everything.
     WelcomeBack {}
     SaveBanner {}
+
+    // The frame counter, over everything.
+    FpsCounter {}
 }

@@ -25,6 +25,10 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14
@@ -139,5 +143,8 @@ Item {
         width: 332
         height: 72
         fontSize: 28
+    }
+    CloseButton {
+        panel: view.m
     }
 }

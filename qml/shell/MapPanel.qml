@@ -26,6 +26,10 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14
@@ -227,5 +231,8 @@ Item {
                 }
             }
         }
+    }
+    CloseButton {
+        panel: view.m
     }
 }

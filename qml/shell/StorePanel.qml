@@ -27,6 +27,10 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14
@@ -47,7 +51,7 @@ Item {
         label: view.m.find("CurrencyCallout")
         x: 300
         y: 10
-        width: 404
+        width: 336
         height: 66
     }
 
@@ -216,5 +220,8 @@ Item {
                 fontSize: 20
             }
         }
+    }
+    CloseButton {
+        panel: view.m
     }
 }

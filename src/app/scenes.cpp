@@ -164,6 +164,15 @@ void registerShellScenes(AppHost& host) {
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
         });
     });
+    // Inside a dungeon with the crucible reached: every shortcut of the main screen shows.
+    scenes.registerScene(QStringLiteral("shortcuts"), view, [&host] {
+        return shellScene(host, 16777216, [](core::GameManager& g) {
+            g.canvas()
+                ->find<engine::Button>(
+                    QStringLiteral("Map/LocationContainer/High Tier/TowerMapButton"))
+                ->press();
+        });
+    });
 }
 
 // The main screen of a player some way into the game: gear of several tiers, resources in
