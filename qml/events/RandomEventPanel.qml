@@ -27,9 +27,9 @@ Item {
 
             Rectangle {
                 x: 20
-                y: 70
+                y: 56
                 width: 680
-                height: 1140
+                height: 1200
                 radius: 26
                 border.color: "#c9a25a"
                 border.width: 3
@@ -42,31 +42,41 @@ Item {
             MarkupText {
                 label: view.m.find("Title")
                 x: 40
-                y: 96
+                y: 76
                 width: 640
                 height: 90
                 color: "#f2e4c4"
             }
             Rectangle {
                 x: 60
-                y: 192
+                y: 178
                 width: 600
                 height: 2
                 color: "#6b5a3a"
             }
-            MarkupText {
-                label: view.m.find("Body")
+            // A long story scrolls under the player's finger.
+            Flickable {
                 x: 48
-                y: 200
+                y: 196
                 width: 624
-                height: 640
-                color: "#eadfca"
+                height: 730
+                clip: true
+                contentWidth: width
+                contentHeight: story.contentHeight
+                boundsBehavior: Flickable.StopAtBounds
+                MarkupText {
+                    id: story
+                    label: view.m.find("Body")
+                    width: 624
+                    height: Math.max(story.contentHeight, 730)
+                    color: "#eadfca"
+                }
             }
 
             MarkupText {
                 label: view.m.find("AutoPickText")
                 x: 40
-                y: 846
+                y: 934
                 width: 640
                 height: 40
                 color: "#f2e4c4"
@@ -75,7 +85,7 @@ Item {
                 property var bar: view.m.find("AutoPickBar")
                 visible: bar.visible
                 x: 60
-                y: 892
+                y: 976
                 width: 600
                 height: 18
                 radius: 9
@@ -95,27 +105,27 @@ Item {
 
             Row {
                 x: 40
-                y: 930
+                y: 1006
                 spacing: 20
-                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 170; accent: "#7fb26a" }
-                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 170; accent: "#6aa0c9" }
-                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 170; accent: "#c97ab2" }
+                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 150; accent: "#7fb26a" }
+                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 150; accent: "#6aa0c9" }
+                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 150; accent: "#c97ab2" }
             }
 
             RandomEventButton {
                 target: view.m.find("Button")
                 x: 250
-                y: 1120
+                y: 1170
                 width: 220
-                height: 64
+                height: 60
                 fontSize: 26
             }
             RandomEventButton {
                 target: view.m.find("Button2")
                 x: 250
-                y: 1120
+                y: 1170
                 width: 220
-                height: 64
+                height: 60
                 fontSize: 24
             }
         }
