@@ -25,12 +25,6 @@ const char* const kMenuList[] = {
     "Defence",       "Store",   "TheWheel", "Charms",  "Map",      "Bones",  "Town", "Professions",
     "LeaderboardUI", "Profile", "Rituals",  "Alchemy", "Crucible", "Bosses", "Pets", "Steeds"};
 
-// What the return to the grind screen slides out. Beside the menu's panels, Dungeons and
-// Gathering go too, so that no panel stays on screen.
-const char* const kGrindScreenPanels[] = {
-    "Store",    "Map",         "Pets",   "Town",          "Charms",  "Rituals",  "Alchemy",
-    "Bosses",   "Crucible",    "Bones",  "LeaderboardUI", "Steeds",  "TheWheel", "Profile",
-    "Settings", "BattleArena", "Quests", "PetDogs",       "Defence", "Dungeons", "Gathering"};
 const QPointF kAutoGrinderClosed{0, 1400};
 
 // The main screen's shortcut buttons, hidden while the log is expanded.
@@ -74,7 +68,7 @@ Navigation::Navigation(core::GameManager& root, engine::Node* parent)
     buildGroundButtons();
     shortcuts_ = new ShortcutButtons(root, *this, canvas_);
     new KeyHandler(root, *this);
-    new PanelFurniture(root, *this, canvas_);
+    new PanelFurniture(*this, canvas_);
     new Intro(root, canvas_);
     new FpsCounter(root, canvas_);
     wireEntries();
@@ -337,9 +331,8 @@ void Navigation::_on_grind_button_pressed() {
     if (auto* quickMenu = canvas_->find<engine::Node>(QStringLiteral("PetQuickMenu")))
         for (int slot = 0; slot < 5; ++slot)
             callNeighbour(quickMenu->find(QStringLiteral("slotbutton%1").arg(slot)), "Calibrate");
-    for (const char* name : kGrindScreenPanels)
-        if (engine::Control* p = panel(QString::fromLatin1(name)))
-            root_.loop().slidePosition(p, kPanelClosed);
+    for (const QString& name : slidingPanels())
+        if (engine::Control* p = panel(name)) root_.loop().slidePosition(p, kPanelClosed);
     if (engine::Control* autoGrinder = panel(QStringLiteral("AutoGrinder")))
         root_.loop().slidePosition(autoGrinder, kAutoGrinderClosed);
     DogButton->hide();

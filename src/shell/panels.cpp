@@ -50,4 +50,14 @@ void addMissingScreenElements(engine::Node* canvas) {
         addMissing<engine::Button>(logButton, QStringLiteral("ToggleButton"));
 }
 
+const QStringList& slidingPanels() {
+    // Beside the menu's panels, Dungeons and Gathering go too, so that no panel stays on
+    // screen.
+    static const QStringList names{
+        "Store",    "Map",         "Pets",   "Town",          "Charms",  "Rituals",  "Alchemy",
+        "Bosses",   "Crucible",    "Bones",  "LeaderboardUI", "Steeds",  "TheWheel", "Profile",
+        "Settings", "BattleArena", "Quests", "PetDogs",       "Defence", "Dungeons", "Gathering"};
+    return names;
+}
+
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace engine {
 class Node;
 }
@@ -14,5 +16,9 @@ void addMissingPanels(engine::Node* canvas);
 // The main-screen elements that the menu and travel drive: the background picture, the
 // cover behind the open menu and the loot log's toggle, when nobody has made them yet.
 void addMissingScreenElements(engine::Node* canvas);
+
+// The panels that slide in over the grind screen and out again: the return to the grind
+// screen sends each of them out, and each carries a close button.
+const QStringList& slidingPanels();
 
 } // namespace shell

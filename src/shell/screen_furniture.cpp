@@ -2,24 +2,19 @@
 
 #include "core/game_manager.h"
 #include "shell/navigation.h"
+#include "shell/panels.h"
 
 namespace shell {
 
 namespace {
-// The panels that carry a close button and a backdrop.
-const char* const kClosablePanels[] = {
-    "Store",    "Map",         "Pets",   "Town",          "Charms",  "Rituals",  "Alchemy",
-    "Bosses",   "Crucible",    "Bones",  "LeaderboardUI", "Steeds",  "TheWheel", "Profile",
-    "Settings", "BattleArena", "Quests", "PetDogs",       "Defence", "Dungeons", "Gathering"};
 const QSizeF kPanelArea{720, 1100};
 constexpr qint64 kNanosPerSecond = 1000000000;
 } // namespace
 
-PanelFurniture::PanelFurniture(core::GameManager& root, Navigation& nav, engine::Node* canvas)
+PanelFurniture::PanelFurniture(Navigation& nav, engine::Node* canvas)
     : QObject(&nav), nav_(nav), canvas_(canvas) {
-    Q_UNUSED(root);
-    for (const char* name : kClosablePanels) {
-        auto* panel = canvas->find<engine::Control>(QString::fromLatin1(name));
+    for (const QString& name : slidingPanels()) {
+        auto* panel = canvas->find<engine::Control>(name);
         if (!panel) continue;
         if (!panel->find(QStringLiteral("EatInputs"))) {
             auto* eat = new engine::Control(QStringLiteral("EatInputs"), panel);

@@ -21,7 +21,7 @@ class Navigation;
 class PanelFurniture : public QObject {
     Q_OBJECT
 public:
-    PanelFurniture(core::GameManager& root, Navigation& nav, engine::Node* canvas);
+    PanelFurniture(Navigation& nav, engine::Node* canvas);
 
     void _on_close_button_pressed();
 
