@@ -3,6 +3,7 @@ import "../pets"
 import "../account"
 import "../shell"
 import "../economy"
+import "../events"
 import Brimvale.Engine
 
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
@@ -315,6 +316,9 @@ Item {
 
     // The side menu over the panels it slides in.
     SideMenu {}
+
+    // A random event over the whole screen while it waits for a choice.
+    RandomEventPanel {}
 
     NotificationPopup {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -11,6 +11,7 @@
 #include "economy/store.h"
 #include "economy/wheel.h"
 #include "economy/wheel_buy.h"
+#include "events/random_event.h"
 #include "pets/steeds.h"
 #include "shell/location_tabs.h"
 #include "shell/navigation.h"
@@ -246,6 +247,18 @@ std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
     }
     return root;
 }
+// The main scene as a timed random event waits for its choice: the story told in full, the
+// three options and the auto-pick bar running.
+std::unique_ptr<QObject> randomEventScene(AppHost& host) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    events::RandomEvent& event = root->randomEvent();
+    // The event timer runs out at once; the tool's fixed seed decides the event.
+    event.RandomEventTimer->start(1.0 / 60);
+    host.services().loop.advance(1);
+    event.SkipButton->press();
+    return root;
+}
 } // namespace
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
@@ -266,6 +279,9 @@ void registerScenes(AppHost& host) {
     registerShellScenes(host);
     host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, false); });
+    host.scenes().registerScene(QStringLiteral("random-event"),
+                                QStringLiteral("core/MainScene.qml"),
+                                [&host] { return randomEventScene(host); });
     host.scenes().registerScene(QStringLiteral("wheel-shop"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, true); });
 }
