@@ -2,6 +2,7 @@ import QtQuick
 import "../pets"
 import "../account"
 import "../shell"
+import "../challenges"
 import "../economy"
 import "../events"
 import Brimvale.Engine
@@ -203,6 +204,11 @@ Item {
             x: 18
             y: 168
         }
+        // The boss under way.
+        BossStatusView {
+            x: 390
+            y: 6
+        }
         GameButton {
             target: screen.canvas.find("GrindButton2")
             caption: "\u2694"
@@ -312,6 +318,7 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
+    BossesPanel {}
     TheWheel {}
 
     // The side menu over the panels it slides in.

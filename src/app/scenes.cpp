@@ -261,6 +261,9 @@ std::unique_ptr<QObject> randomEventScene(AppHost& host) {
 }
 } // namespace
 
+// The boss panel's scenes (boss_scenes.cpp).
+void registerBossScenes(AppHost& host);
+
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("login"), QStringLiteral("account/LoginScreen.qml"),
@@ -284,6 +287,7 @@ void registerScenes(AppHost& host) {
                                 [&host] { return randomEventScene(host); });
     host.scenes().registerScene(QStringLiteral("wheel-shop"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, true); });
+    registerBossScenes(host);
 }
 
 } // namespace app

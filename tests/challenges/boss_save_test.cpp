@@ -1,0 +1,91 @@
+// The boss state through the save record: the save a kill asks for, and a fight cut off by
+// leaving that comes back ready to be faced with its health.
+#include "account/save_record.h"
+#include "challenges/bosses.h"
+#include "engine/button.h"
+#include "engine/rich_label.h"
+#include "fake_http_server.h"
+#include "load_scene.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_support::FakeHttpServer;
+using testing_support::LoadScene;
+
+namespace {
+const QByteArray kOk = R"({"success":true,"message":"Done.","data":null})";
+
+QJsonObject savedRecord() {
+    QJsonObject record = account::newPlayerRecord();
+    record["Username"] = "Ann";
+    record["TimeSince"] = LoadScene::kNow - 10;
+    return record;
+}
+} // namespace
+
+TEST(BossSave, AKillSavesTheKillCountAndTheEmptySpawn) {
+    FakeHttpServer fake;
+    fake.onRequest = [&fake](int i) { fake.answer(i, 200, kOk); };
+    LoadScene::Options options;
+    options.address = fake.address();
+    LoadScene scene(savedRecord(), options);
+    // The start's own save: its record, then the details.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            scene.loop.advance(1);
+            return scene.root().CurrentlySaving == 0;
+        },
+        5000));
+
+    challenges::Bosses& b = scene.root().bosses();
+    b.CurrentBoss = 1;
+    b.Spawning = 3;
+    b.Repeating = 1;
+    b.BossHealth = 1;
+    b.BossMaxHealth = 80;
+    b.Granted = 350;
+    b.LootRolls = 2;
+    b.GearTier = 1;
+    const int before = fake.count();
+    scene.loop.advance(1);
+    ASSERT_EQ(scene.root().BossKC, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count() > before; }, 5000));
+    const QJsonObject request = fake.request(before).json();
+    EXPECT_EQ(request["action"], "updatePlayerRecords");
+    const QJsonObject record = request["primaryRecord"].toObject();
+    EXPECT_EQ(record["BossKC"].toInteger(), 1);
+    EXPECT_EQ(record["Spawning"].toInteger(), 0);
+    EXPECT_EQ(record["CurrentBoss"].toInteger(), 0);
+    EXPECT_EQ(record["SnorgTrophy"].toInteger(), b.SnorgTrophy);
+    const qint64 resources = record["Gold"].toInteger() + record["Wood"].toInteger() +
+                             record["Herbs"].toInteger() + record["Ore"].toInteger() +
+                             record["Mana"].toInteger();
+    EXPECT_GE(resources, 700) << "both resource rolls are in the record";
+}
+
+TEST(BossSave, AFightCutOffComesBackReadyWithItsHealthAndThreeLives) {
+    QJsonObject record;
+    {
+        LoadScene first(savedRecord());
+        challenges::Bosses& b = first.root().bosses();
+        b.CurrentBoss = 2;
+        b.Spawning = 3;
+        b.BossHealth = 123;
+        b.BossMaxHealth = 320;
+        b.MaxBar = challenges::Bosses::kReadyMaxBar;
+        b.Lives = 1;
+        record = account::saveRecord(first.root(), LoadScene::kNow);
+    }
+    LoadScene second(record);
+    second.loop.advance(1);
+    challenges::Bosses& b = second.root().bosses();
+    EXPECT_EQ(b.Spawning, 2);
+    EXPECT_EQ(b.BossHealth, 123);
+    EXPECT_TRUE(second.find<engine::Control>("Canvas/Bosses/FaceBoss").visible());
+    second.find<engine::Button>("Canvas/Bosses/FaceBoss").click();
+    second.loop.advance(1);
+    EXPECT_EQ(second.find<engine::RichLabel>("Canvas/Bosses/BossFight/Lives").text(), "Lives: 3/3");
+    EXPECT_EQ(b.Spawning, 3);
+}
