@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "account/account_panels.h"
 #include "account/cloud_load.h"
 #include "account/save_upload.h"
 #include "challenges/bones.h"
@@ -121,6 +122,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     gearParticles_ = new ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas_);
     steeds_ = new pets::Steeds(*this, canvas_);
     pets_ = new pets::Pets(*this, canvas_);
+    account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
 }
