@@ -1,7 +1,9 @@
 #include "app/scenes.h"
 
+#include "account/account_panels.h"
 #include "account/account_services.h"
 #include "account/login_handler.h"
+#include "account/logout_screen.h"
 #include "account/save_record.h"
 #include "account/save_upload.h"
 #include "app/app_host.h"
@@ -40,6 +42,37 @@ std::unique_ptr<QObject> loginScene(AppHost& host) {
     return root;
 }
 
+// The main scene's polls, leaderboard, trade partners and profile. Both log-outs leave the
+// scene from inside its own handlers, so they switch once those have returned.
+void connectPanels(AppHost& host, core::GameManager& root, account::SaveUpload& upload) {
+    auto later = [&host](const QString& scene, bool forget) {
+        return [&host, scene, forget] {
+            QMetaObject::invokeMethod(
+                &host.scenes(),
+                [&host, scene, forget] {
+                    if (forget)
+                        host.logOut();
+                    else
+                        host.scenes().switchTo(scene);
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    account::connectAccountPanels(
+        root, upload, host.accounts().server(),
+        {later(QStringLiteral("login"), true), later(QStringLiteral("logged-out"), false),
+         account::LoginHandler::defaultStorePageUrl()});
+}
+
+// The screen a forced log-out leaves the player on.
+std::unique_ptr<QObject> loggedOutScene(AppHost& host) {
+    auto root = std::make_unique<account::LogoutScreen>();
+    QObject::connect(
+        root.get(), &account::LogoutScreen::loginRequested, &host.scenes(),
+        [&host] { host.scenes().switchTo(QStringLiteral("login")); }, Qt::QueuedConnection);
+    return root;
+}
+
 // The main scene of the signed-in account, loaded from the record the login fetched.
 std::unique_ptr<QObject> mainScene(AppHost& host) {
     account::AccountServices& accounts = host.accounts();
@@ -53,6 +86,7 @@ std::unique_ptr<QObject> mainScene(AppHost& host) {
         &upload, &account::SaveUpload::reloadRequested, &host.scenes(),
         [&host] { host.scenes().switchTo(QStringLiteral("main")); }, Qt::QueuedConnection);
     root->_ready();
+    connectPanels(host, *root, upload);
     return root;
 }
 
@@ -279,6 +313,9 @@ void registerScenes(AppHost& host) {
                                 [&host] { return settingsScene(host); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
+    host.scenes().registerScene(QStringLiteral("logged-out"),
+                                QStringLiteral("account/LogoutScreen.qml"),
+                                [&host] { return loggedOutScene(host); });
     registerShellScenes(host);
     host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, false); });
