@@ -26,7 +26,8 @@ Item {
     height: 1280
     clip: true
     // Keys that no focused control took open panels; the key handler knows which, and when.
-    focus: true
+    // The scene takes the keyboard as it opens, through the loader that holds it.
+    Component.onCompleted: forceActiveFocus()
     Keys.onPressed: (event) => event.accepted = screen.root.find("KeyHandler").keyDown(event.key)
 
     // The backdrop: night sky over the location's colour.
