@@ -7,6 +7,7 @@
 #include "account/save_record.h"
 #include "account/save_upload.h"
 #include "app/app_host.h"
+#include "app/crafting_scenes.h"
 #include "core/game_manager.h"
 #include "core/gathering.h"
 #include "economy/seasons.h"
@@ -317,6 +318,7 @@ void registerScenes(AppHost& host) {
                                 QStringLiteral("account/LogoutScreen.qml"),
                                 [&host] { return loggedOutScene(host); });
     registerShellScenes(host);
+    registerCraftingScenes(host);
     host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, false); });
     host.scenes().registerScene(QStringLiteral("random-event"),

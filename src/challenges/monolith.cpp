@@ -1,6 +1,7 @@
 #include "challenges/monolith.h"
 
 #include "core/game_manager.h"
+#include "core/loot_log.h"
 #include "engine/timer.h"
 
 #include <QColor>
@@ -9,31 +10,50 @@ namespace challenges {
 
 namespace {
 
+using core::GameState;
+
 struct Place {
     const char* name;
     QColor tint;
     const char* colour;
+    // The map's travel entry, below "Map/LocationContainer".
+    const char* travel;
+    // The field that must be above 0 for a double tap to travel there (none: always).
+    qint64 GameState::*gate;
 };
 
 // Tint and colour name of every place the monolith may point to.
 const Place* placeOf(const QString& name) {
     static const Place places[] = {
-        {"Hills", QColor::fromRgbF(1, 1, 1, 0.7f), "white"},
-        {"Forest", QColor::fromRgbF(0, 1, 0, 0.4f), "lawngreen"},
-        {"Lake", QColor::fromRgbF(0, 1, 1, 0.4f), "cyan"},
-        {"Desert", QColor::fromRgbF(1, 0, 1, 0.4f), "purple"},
-        {"Volcano", QColor::fromRgbF(1, 0.5f, 0, 0.4f), "orange"},
-        {"Void", QColor::fromRgbF(1, 0, 0, 0.4f), "red"},
-        {"Tower", QColor::fromRgbF(1, 0.6f, 0.6f, 0.4f), "lightcoral"},
-        {"Citadel", QColor::fromRgbF(0, 0.4f, 0.3f, 0.4f), "darkcyan"},
-        {"Sanctum", QColor::fromRgbF(0.95f, 0.9f, 0.4f, 0.4f), "khaki"},
-        {"Frigid Throne", QColor::fromRgbF(0.11f, 0.56f, 1, 0.4f), "dodgerblue"},
-        {"Noxious Spire", QColor::fromRgbF(0.42f, 0.557f, 0.137f, 0.4f), "olivedrab"},
-        {"Ancient Rise", QColor::fromRgbF(0.867f, 0.627f, 0.867f, 0.4f), "plum"},
-        {"Quarry", QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.4f), "lightgray"},
-        {"Meadows", QColor::fromRgbF(0, 0.4f, 0, 0.4f), "green"},
-        {"Woodlands", QColor::fromRgbF(0.6f, 0.2f, 0, 0.4f), "brown"},
-        {"Mana Fields", QColor::fromRgbF(0.2f, 0.2f, 0.8f, 0.4f), "blue"},
+        {"Hills", QColor::fromRgbF(1, 1, 1, 0.7f), "white", "Low Tier/HillsButton", nullptr},
+        {"Forest", QColor::fromRgbF(0, 1, 0, 0.4f), "lawngreen", "Low Tier/ForestButton",
+         &GameState::Forest},
+        {"Lake", QColor::fromRgbF(0, 1, 1, 0.4f), "cyan", "Low Tier/LakeButton", &GameState::Lake},
+        {"Desert", QColor::fromRgbF(1, 0, 1, 0.4f), "purple", "Low Tier/DesertButton",
+         &GameState::Desert},
+        {"Volcano", QColor::fromRgbF(1, 0.5f, 0, 0.4f), "orange", "Low Tier/VolcanoButton",
+         &GameState::Volcano},
+        {"Void", QColor::fromRgbF(1, 0, 0, 0.4f), "red", "Low Tier/VoidButton", &GameState::Void},
+        {"Tower", QColor::fromRgbF(1, 0.6f, 0.6f, 0.4f), "lightcoral", "High Tier/TowerMapButton",
+         &GameState::TowerKeys},
+        {"Citadel", QColor::fromRgbF(0, 0.4f, 0.3f, 0.4f), "darkcyan", "High Tier/CitadelMapButton",
+         &GameState::CitadelKeys},
+        {"Sanctum", QColor::fromRgbF(0.95f, 0.9f, 0.4f, 0.4f), "khaki",
+         "High Tier/SanctumMapButton", &GameState::SanctumKeys},
+        {"Frigid Throne", QColor::fromRgbF(0.11f, 0.56f, 1, 0.4f), "dodgerblue",
+         "High Tier/FrigidThroneMapButton", &GameState::FrigidKeys},
+        {"Noxious Spire", QColor::fromRgbF(0.42f, 0.557f, 0.137f, 0.4f), "olivedrab",
+         "High Tier/NoxiousSpireMapButton", &GameState::NoxiousKeys},
+        {"Ancient Rise", QColor::fromRgbF(0.867f, 0.627f, 0.867f, 0.4f), "plum",
+         "High Tier/AncientRiseMapButton", &GameState::AncientKeys},
+        {"Quarry", QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.4f), "lightgray", "Gathering/QuarryButton",
+         nullptr},
+        {"Meadows", QColor::fromRgbF(0, 0.4f, 0, 0.4f), "green", "Gathering/MeadowsButton",
+         nullptr},
+        {"Woodlands", QColor::fromRgbF(0.6f, 0.2f, 0, 0.4f), "brown", "Gathering/WoodlandsButton",
+         nullptr},
+        {"Mana Fields", QColor::fromRgbF(0.2f, 0.2f, 0.8f, 0.4f), "blue",
+         "Gathering/ManaFieldsButton", nullptr},
     };
     for (const Place& p : places)
         if (name == QLatin1String(p.name)) return &p;
@@ -51,10 +71,15 @@ bool allSlotsAtLeast(const core::GameState& state, qint64 value) {
 Monolith::Monolith(core::GameManager& root, engine::Node* canvas)
     : engine::Sprite(QStringLiteral("Monolith"), canvas), root_(root),
       glow_(new engine::Control(QStringLiteral("Glow"), this)),
-      pickTimer_(new engine::Timer(root.loop(), QStringLiteral("PickTimer"), this, 0.1, true)) {
+      button_(new engine::Button(QStringLiteral("Button"), this)),
+      pickTimer_(new engine::Timer(root.loop(), QStringLiteral("PickTimer"), this, 0.1, true)),
+      dcTimer_(
+          new engine::Timer(root.loop(), QStringLiteral("DCTimer"), this, kDoubleTapTime, true)) {
     setVisible(false);
     glow_->setVisible(false);
     connect(pickTimer_, &engine::Timer::timeout, this, &Monolith::Calibrate);
+    connect(button_, &engine::Button::pressed, this, &Monolith::_on_button_pressed);
+    connect(dcTimer_, &engine::Timer::timeout, this, &Monolith::_on_dc_timer_timeout);
     pickTimer_->start();
 }
 
@@ -85,6 +110,32 @@ void Monolith::Glow() {
         Colour = QLatin1String(p->colour);
     }
     glow_->setVisible(root_.Location == CurrentLocation);
+}
+
+void Monolith::_on_button_pressed() {
+    if (LocationListening == 0) {
+        LocationListening = 1;
+        dcTimer_->start();
+        return;
+    }
+    travelToPick();
+    LocationListening = 0;
+    dcTimer_->stop();
+}
+
+void Monolith::_on_dc_timer_timeout() {
+    root_.lootLog().appendText(QStringLiteral("\nThe Monolith senses Charms in the [color=") +
+                               Colour + u']' + CurrentLocation + QStringLiteral("[/color]"));
+    dcTimer_->stop();
+    LocationListening = 0;
+}
+
+void Monolith::travelToPick() {
+    const Place* p = placeOf(CurrentLocation);
+    if (!p || (p->gate && root_.*(p->gate) <= 0)) return;
+    if (auto* entry = root_.canvas()->find<engine::Button>(
+            QStringLiteral("Map/LocationContainer/") + QLatin1String(p->travel)))
+        entry->press();
 }
 
 } // namespace challenges

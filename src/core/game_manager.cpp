@@ -3,10 +3,13 @@
 #include "account/account_panels.h"
 #include "account/cloud_load.h"
 #include "account/save_upload.h"
+#include "challenges/alchemy.h"
 #include "challenges/bones.h"
 #include "challenges/bosses.h"
+#include "challenges/charms.h"
 #include "challenges/crucible.h"
 #include "challenges/monolith.h"
+#include "challenges/rituals.h"
 #include "core/auto_grinder.h"
 #include "core/character_stats.h"
 #include "core/gathering.h"
@@ -115,6 +118,9 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     bosses_ = new challenges::Bosses(*this, canvas_);
     crucible_ = new challenges::Crucible(*this, canvas_);
     monolith_ = new challenges::Monolith(*this, canvas_);
+    new challenges::Charms(*this, canvas_);
+    new challenges::Alchemy(*this, canvas_);
+    new challenges::Rituals(*this, canvas_);
     bonesGame_ = new challenges::BonesGame(*this, canvas_);
     theWheel_ = new economy::TheWheel(*this, canvas_);
     town_ = new economy::Town(*this, canvas_);

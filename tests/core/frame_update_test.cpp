@@ -164,7 +164,9 @@ TEST(FrameUpdate, AFrameWhereNothingChangedEmitsNoChangeSignal) {
     testing_support::ChangeCounter changes(s.root());
     s.advance(); // the town timer's whole seconds stay at 29
     EXPECT_EQ(changes.count(), 0);
+    // A real change is still told (panels that copy the caption tell it too).
+    testing_support::ChangeCounter gold(*s.root().characterStats().Gold);
     s.root().Gold = 7;
     s.advance();
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(gold.count(), 1);
 }

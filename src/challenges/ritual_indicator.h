@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/control.h"
+
+#include <QList>
+#include <QPair>
+
+namespace core {
+class GameManager;
+}
+namespace engine {
+class Timer;
+}
+
+namespace challenges {
+
+class RitualSigil;
+
+// The ritual indicator "Canvas/RitualIndicator": marks the resource row of the running
+// ritual on the main screen and nudges the six resource rows aside to make room for it.
+class RitualIndicator : public engine::Control {
+    Q_OBJECT
+public:
+    static constexpr double kPeriod = 0.25;
+    static constexpr double kRowShift = 20;
+    static inline const QPointF kOffScreen{-400, 671};
+
+    RitualIndicator(core::GameManager& root, RitualSigil& sigil, engine::Node* canvas);
+
+    void _on_timer_timeout();
+
+    engine::Timer* Timer;
+
+private:
+    core::GameManager& root_;
+    RitualSigil& sigil_;
+    // Each resource caption and icon with the place the layout gave it.
+    QList<QPair<engine::Control*, QPointF>> rows_;
+};
+
+} // namespace challenges
