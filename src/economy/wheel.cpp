@@ -103,11 +103,6 @@ TheWheel::TheWheel(core::GameManager& root, engine::Node* canvas)
 void TheWheel::_ready() {
     seasonal_->_ready();
     wheelBuy_->_ready();
-    // The menu's wheel entry refreshes the panel as it opens it.
-    if (auto* entry = root_.canvas()->find<engine::Button>(
-            QStringLiteral("Navigation/VboxLeft2/SeasonalButton")))
-        connect(entry, &engine::Button::pressed, this, &TheWheel::prepareToOpen,
-                Qt::UniqueConnection);
 }
 
 QString TheWheel::event() const {
@@ -127,12 +122,6 @@ QString TheWheel::prizeOf(qint64 roll, bool seasonal) {
 
 void TheWheel::refreshTokenCallout() {
     TokenCallout->setText(QStringLiteral("Wheel Tokens: ") + QString::number(WheelToken));
-}
-
-void TheWheel::prepareToOpen() {
-    Calibrate();
-    RewardCallout->hide();
-    refreshTokenCallout();
 }
 
 void TheWheel::_on_button_pressed() {

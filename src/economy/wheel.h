@@ -36,7 +36,7 @@ public:
     // 2 while the Goblin has doubled the resource payout of the spin under way.
     qint64 GoblinMultiplier = 1;
 
-    // Start of the main scene: the seasons' month, the shop's prices, the menu entry.
+    // Start of the main scene: the seasons' month and the shop's prices.
     void _ready();
 
     void _on_button_pressed();
@@ -49,8 +49,6 @@ public:
     void _on_play_wheel_anim_toggled(bool button_pressed);
     // The unique-rewards text of the selected wheel.
     void Calibrate();
-    // What the menu's wheel entry does to the panel before it slides in.
-    void prepareToOpen();
     void refreshTokenCallout();
 
     // The prize kind of a spin roll (0 to 999) on the regular or a seasonal wheel.
