@@ -13,13 +13,6 @@ const QString kOmenWordsEnd = QStringLiteral("[/shake][/color]");
 const QString kCelestialWords = QStringLiteral("[wave amp=50.0 freq=5.0 connected=1][color=cyan]");
 const QString kCelestialWordsEnd = QStringLiteral("[/color][/wave]");
 
-void setAll(QString* kinds[3], double* amounts[3], const QString& kind, double amount) {
-    for (int i = 0; i < 3; ++i) {
-        *kinds[i] = kind;
-        *amounts[i] = amount;
-    }
-}
-
 } // namespace
 
 void RandomEvent::VoidQuestStart() {
@@ -38,9 +31,8 @@ void RandomEvent::VoidQuestStart() {
                    kOmenWordsEnd,
                {option, option, option});
     // The zero amount on the first option is the prophecy's mark; the gold it names is none.
-    QString* kinds[] = {&Option1Resource, &Option2Resource, &Option3Resource};
-    double* amounts[] = {&Option1Amount, &Option2Amount, &Option3Amount};
-    setAll(kinds, amounts, QStringLiteral("Gold"), 0);
+    setQuestOptions(QStringLiteral("Gold"));
+    Option1Amount = Option2Amount = Option3Amount = 0;
 }
 
 void RandomEvent::VoidQuestFinish() {

@@ -70,14 +70,8 @@ void RandomEvent::SetUpEvent(const QString& title, const QString& story,
         // dropped whole, so its auto-pick cannot press an option of the quest event.
         questWaiting_ = true;
         if (EventRunning != 0) {
-            EventRunning = 0;
-            RandomEventDespawn->stop();
             SkipButton->hide();
-            AutoPickText->hide();
-            AutoPickBar->hide();
-            PauseButton->setDisabled(false);
-            PauseButton->hide();
-            PauseButton->setText(QStringLiteral("Pause Timer"));
+            endAutoPick();
         }
     }
     open_ = true;
@@ -216,16 +210,20 @@ void RandomEvent::_on_random_event_despawn_timeout() {
     if (RandomButton >= 1 && RandomButton <= 3) options[RandomButton - 1]->press();
 }
 
-void RandomEvent::ResetRandomEvent() {
+void RandomEvent::endAutoPick() {
     EventRunning = 0;
-    questWaiting_ = false;
-    open_ = false;
     AutoPickText->hide();
     AutoPickBar->hide();
     PauseButton->setDisabled(false);
     PauseButton->hide();
     PauseButton->setText(QStringLiteral("Pause Timer"));
     RandomEventDespawn->stop();
+}
+
+void RandomEvent::ResetRandomEvent() {
+    questWaiting_ = false;
+    open_ = false;
+    endAutoPick();
     Body->clear();
     root_.townTimer().setPaused(false);
     root_.grindButton().setDisabled(false);

@@ -130,6 +130,8 @@ public:
 private:
     void startEventTimer();
     void frameUpdate();
+    // Ends a timed event's auto-pick: its bar, text and pause button go, its timer stops.
+    void endAutoPick();
     // All three options of a quest event carry its kind with the amount 1.
     void setQuestOptions(const QString& kind);
     void openOrdinary(const OrdinaryEvent& event);
