@@ -169,6 +169,22 @@ TEST(BossSpawn, ALoadedSpawnThatEndedMeanwhileIsReadyOnTheFirstFrame) {
     EXPECT_EQ(text(s, "Canvas/Bosses/FightBoss/BossName"), "[center][font_size=45]The Leviathan");
 }
 
+TEST(BossSpawn, ALoadedSpawnStillCountingShowsItsStatusAndCountdown) {
+    TestScene s(TestScene::Options{.beforeStartUp = [](TestScene& t) {
+        challenges::Bosses& b = t.root().bosses();
+        b.Spawning = 1;
+        b.CurrentBoss = 2;
+        b.MaxBar = double(t.clock().unixTime()) + 125;
+    }});
+    s.advance();
+    EXPECT_TRUE(shown(s, "Canvas/CharacterStats/BossStatus"));
+    EXPECT_EQ(text(s, "Canvas/CharacterStats/BossStatus"),
+              "[font_size=30][center]Boss Status:\nSpawning");
+    EXPECT_TRUE(shown(s, "Canvas/CharacterStats/BossLabel"));
+    EXPECT_EQ(text(s, "Canvas/CharacterStats/BossLabel"), "2 min 5 sec");
+    EXPECT_TRUE(shown(s, "Canvas/Bosses/BossSpawner"));
+}
+
 TEST(BossSpawn, CancellingReturnsToTheListWithNothingChosen) {
     BossScene s;
     s.chooseSnorg();
