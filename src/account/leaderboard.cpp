@@ -100,13 +100,17 @@ void TempLeaderboard::connectAccount(SaveManager& saves, ServerConnection& serve
 
 void TempLeaderboard::fetch(const QString& step, const QJsonObject& fields) {
     if (!channel_) return;
-    bannerText_->setText(step);
+    setBannerText(step);
     root_.loop().slidePosition(banner_, SaveUpload::kBannerShown, engine::Easing::InOut);
     for (int i = 0; i < kRows; ++i) {
         LBArray[i]->clear();
         LBAscensionsArray[i]->clear();
     }
     channel_->send(fields);
+}
+
+void TempLeaderboard::setBannerText(const QString& text) {
+    if (bannerText_) bannerText_->setText(text);
 }
 
 void TempLeaderboard::LBFetch() {
@@ -141,9 +145,9 @@ void TempLeaderboard::LBFetchCompleted(bool success, const QJsonValue& data) {
         const bool found = reply.value(QStringLiteral("playerFound")).toBool();
         if (!found && !FindUser->text().isEmpty()) {
             FindUser->setPlaceholder(QStringLiteral("Player not found"));
-            bannerText_->setText(QStringLiteral("[center]No player found"));
+            setBannerText(QStringLiteral("[center]No player found"));
         } else {
-            bannerText_->setText(QStringLiteral("[center]Scores found"));
+            setBannerText(QStringLiteral("[center]Scores found"));
             FindUser->setPlaceholder(QStringLiteral("Username"));
         }
         FindUser->setText(QString());

@@ -85,6 +85,7 @@ private:
     // What every button does first.
     void startButton();
     void fillRow(int index, const QJsonObject& row);
+    void setBannerText(const QString& text);
 
     core::GameManager& root_;
     SaveManager* saves_ = nullptr;

@@ -1,0 +1,292 @@
+// The profile panel: its completion section, the account-change dialog and forms against
+// the real server, and the log-out.
+#include "account/profile.h"
+#include "challenges/bosses.h"
+#include "panels_scene.h"
+#include "pets/steeds.h"
+
+using testing_support::PanelsScene;
+using testing_support::TestScene;
+
+namespace {
+
+const QString kYellow = QStringLiteral("[center][color=yellow][font_size=45]");
+
+account::Profile& profileOf(TestScene& s) {
+    return s.find<account::Profile>("Canvas/Profile");
+}
+
+TEST(ProfileCompletion, BarsCountWhatThePlayerHasAndLabelsStayHiddenAtNone) {
+    TestScene s;
+    account::Profile& p = profileOf(s);
+    p.UpdateCompletion();
+    EXPECT_EQ(p.ToolsLabel->text(), "???");
+    EXPECT_EQ(p.PetsLabel->text(), "???");
+    EXPECT_EQ(p.TrophyProg->text(), "???");
+    EXPECT_EQ(p.SteedLabel->text(), "???");
+    EXPECT_EQ(p.GearProg->value(), 0);
+    EXPECT_EQ(p.TitleProg->maxValue(), double(s.root().Titles.size()));
+
+    core::GameManager& g = s.root();
+    g.Titles.insert("The Mayor", 1);
+    g.Titles.insert("The Lucky", 1);
+    g.Slots["Helmet"] = 64;      // counts at 4, 16, 64
+    g.Slots["Sword"] = 16777216; // all twelve
+    g.Slots["Ring"] = 999999999; // above the ladder: still twelve
+    g.DeificCount = 2;
+    g.Mills = 10;
+    g.Armories = 5;
+    g.Stockpiles = 1;
+    g.Tools["Axe"] = 9;  // counts at 9.5 and 9
+    g.Tools["Wand"] = 4; // all twelve
+    g.Timberwolf = g.Warbler = 1;
+    g.Chronos = 2; // only 1 is owned
+    g.bosses().SnorgTrophy = g.bosses().TheFirstTrophy = 1;
+    g.OmenMount = 1;
+    g.RadiantMount = 2;
+    g.steeds().OmenLevel = 3;
+    g.steeds().BeastialLevel = 1;
+    p.UpdateCompletion();
+    EXPECT_EQ(p.TitleProg->value(), 2);
+    EXPECT_EQ(p.GearProg->value(), 3 + 12 + 12 + 2);
+    EXPECT_EQ(p.GearProg->maxValue(), 122);
+    EXPECT_EQ(p.TownProg->value(), 16);
+    EXPECT_EQ(p.ToolsProg->value(), 2 + 12);
+    EXPECT_EQ(p.ToolsLabel->text(), "Tools");
+    EXPECT_EQ(p.PetProg->value(), 2);
+    EXPECT_EQ(p.PetsLabel->text(), "Pets");
+    EXPECT_EQ(p.TrophyProg2->value(), 2);
+    EXPECT_EQ(p.TrophyProg->text(), "Boss Trophies");
+    EXPECT_EQ(p.SteedProg->value(), 15 + 3 + 1);
+    EXPECT_EQ(p.SteedLabel->text(), "Steeds");
+}
+
+TEST(ProfileCompletion, TheButtonOpensAndClosesTheSectionAsOne) {
+    TestScene s;
+    account::Profile& p = profileOf(s);
+    ASSERT_EQ(p.CompletionList.size(), 21);
+    for (bool open : {true, false}) {
+        p.ShowCompletionButton->click();
+        for (engine::Control* c : p.CompletionList)
+            EXPECT_EQ(c->visible(), open) << c->name().toStdString();
+        EXPECT_EQ(p.ShowCompletionButton->text(), open ? "Cancel" : "Show Completion");
+    }
+}
+
+TEST(ProfileDialog, OpensOnTheCurrentNameAndItsTogglesPickOneSection) {
+    TestScene s;
+    s.root().Username = "Ann";
+    account::Profile& p = profileOf(s);
+    p.NewUsername->setText("typed");
+    p.OldPassword->setText("typed");
+    p.NameErrorLog->setText("old message");
+    p.ChangeUsernameButton->click();
+    EXPECT_TRUE(p.ConfirmDetailChange->visible());
+    EXPECT_EQ(p.NameLabel->text(), "Ann");
+    EXPECT_EQ(p.NewUsername->text(), "");
+    EXPECT_EQ(p.OldPassword->text(), "");
+    EXPECT_EQ(p.NameErrorLog->text(), "old message") << "messages keep their texts";
+    EXPECT_TRUE(p.UsernameSection->visible());
+    EXPECT_FALSE(p.PasswordSection->visible());
+
+    p.PasswordButton->click();
+    EXPECT_TRUE(p.PasswordSection->visible());
+    EXPECT_FALSE(p.UsernameSection->visible());
+    EXPECT_FALSE(p.UsernameButton->checked());
+    EXPECT_EQ(p.NameErrorLog->text(), "");
+    for (engine::LineEdit* f : {p.OldPassword, p.DialogNewPassword, p.DialogConfirmNewPassword})
+        EXPECT_TRUE(f->secret());
+    p.ShowPassword->click();
+    for (engine::LineEdit* f : {p.OldPassword, p.DialogNewPassword, p.DialogConfirmNewPassword})
+        EXPECT_FALSE(f->secret());
+    p.UsernameButton->click();
+    EXPECT_TRUE(p.UsernameSection->visible());
+    EXPECT_FALSE(p.PasswordSection->visible());
+
+    p.Cancel->click();
+    EXPECT_FALSE(p.ConfirmDetailChange->visible());
+}
+
+TEST(ProfileForms, LocalChecksShowTheirMessageSendNothingAndKeepTheTexts) {
+    struct Case {
+        QString oldPassword, newPassword, confirm, message;
+    };
+    const Case cases[] = {
+        {"", "", "", kYellow + "Please enter\ncurrent password"},
+        {"old", "", "", kYellow + "Please enter\nnew password"},
+        {"old", "new", "neu", kYellow + "Please confirm\nnew password"},
+        {"same", "same", "same", kYellow + "That's the same password,\nsilly!"},
+    };
+    PanelsScene s;
+    s.addPlayer("Ann", "pw");
+    s.start("Ann", "pw");
+    account::Profile& p = s.find<account::Profile>("Canvas/Profile");
+    for (const Case& c : cases) {
+        p.OldPassword->setText(c.oldPassword);
+        p.DialogNewPassword->setText(c.newPassword);
+        p.DialogConfirmNewPassword->setText(c.confirm);
+        p.NewPasswordButton->click();
+        EXPECT_EQ(p.PasswordErrorLog->text(), c.message);
+        EXPECT_FALSE(p.changePassword2Channel()->busy());
+        EXPECT_EQ(p.OldPassword->text(), c.oldPassword);
+    }
+    p.NewUsername->setText("");
+    p.NewUsernameButton->click();
+    EXPECT_EQ(p.NameErrorLog->text(), kYellow + "Please enter\nnew username");
+    p.NewUsername->setText("Ann");
+    p.NewUsernameButton->click();
+    EXPECT_EQ(p.NameErrorLog->text(), kYellow + "That's already your username,\nsilly!");
+    EXPECT_FALSE(p.changeUsernameChannel()->busy());
+    // Another case of the same name is for the server to judge.
+    p.NewUsername->setText("ANN");
+    p.NewUsernameButton->click();
+    EXPECT_TRUE(p.changeUsernameChannel()->busy());
+    EXPECT_TRUE(p.NewUsernameButton->disabled());
+    ASSERT_TRUE(PanelsScene::answered(*p.changeUsernameChannel()));
+    EXPECT_FALSE(p.NewUsernameButton->disabled());
+
+    for (const auto& [first, second] : {std::pair<QString, QString>{"", ""}, {"a", "b"}}) {
+        p.NewPassword->setText(first);
+        p.ConfirmNewPassword->setText(second);
+        p.SubmitNewPasswordButton->click();
+        EXPECT_EQ(p.PasswordError->text(), "Confirm New password");
+        EXPECT_FALSE(p.changePasswordChannel()->busy());
+    }
+    p.EmailPassword->setText("pw");
+    p.EmailPassword2->setText("");
+    p.EmailButton->click();
+    EXPECT_EQ(p.EmailError->text(), "Confirm Details");
+    EXPECT_FALSE(p.changeEmailChannel()->busy());
+}
+
+class ProfileAccount : public ::testing::Test {
+protected:
+    PanelsScene s;
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(s.addPlayer("Bob", "pw"));
+        ASSERT_NO_FATAL_FAILURE(s.addPlayer("Ann", "pw"));
+        ASSERT_NO_FATAL_FAILURE(s.start("Ann", "pw"));
+    }
+    account::Profile& p() { return s.find<account::Profile>("Canvas/Profile"); }
+    // The save the change started has gone up under the account's new details.
+    bool savedAgain() {
+        return PanelsScene::waitFor(
+            [&] { return s.upload().bannerText().text() == QStringLiteral("[center]Saved Game"); });
+    }
+};
+
+TEST_F(ProfileAccount, ARenameTakesEffectEverywhereAndTheNextSaveGoesUnderIt) {
+    p().ChangeUsernameButton->click();
+    p().NewUsername->setText("Bob");
+    p().NewUsernameButton->click();
+    EXPECT_EQ(p().NameErrorLog->text(), kYellow + "Checking name\navailability");
+    ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
+    EXPECT_EQ(p().NameErrorLog->text(),
+              "[center][font_size=45][color=red]Username not changed\n[color=orange]That name is "
+              "already taken.");
+    EXPECT_EQ(s.saves.Username, "Ann");
+    EXPECT_EQ(s.root().CurrentlySaving, 0);
+
+    p().NewUsername->setText("Annabel");
+    p().NewUsernameButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
+    EXPECT_EQ(p().NameErrorLog->text(),
+              "[center][font_size=45][color=green]Username successfully\nchanged");
+    EXPECT_EQ(s.saves.Username, "Annabel");
+    EXPECT_EQ(s.root().Username, "Annabel");
+    EXPECT_EQ(p().NameLabel->text(), "Annabel");
+    EXPECT_FALSE(p().NewUsernameButton->disabled());
+    ASSERT_TRUE(savedAgain());
+    const auto stored = s.call("getPlayerRecords", {{"playerName", "Annabel"},
+                                                    {"playerToken", account::playerToken("pw")}});
+    ASSERT_TRUE(stored.success) << stored.message.toStdString();
+    EXPECT_EQ(stored.data["primaryRecord"].toObject()["Username"], "Annabel");
+}
+
+TEST_F(ProfileAccount, TheDialogsPasswordChangeNeedsTheCurrentOneAndTheNextSaveUsesTheNew) {
+    p().PasswordButton->click();
+    p().OldPassword->setText("wrong");
+    p().DialogNewPassword->setText("fresh");
+    p().DialogConfirmNewPassword->setText("fresh");
+    p().NewPasswordButton->click();
+    EXPECT_TRUE(p().NewPasswordButton->disabled());
+    ASSERT_TRUE(PanelsScene::answered(*p().changePassword2Channel()));
+    EXPECT_TRUE(p().PasswordErrorLog->text().startsWith(
+        "[center][font_size=45][color=red]Password not changed\n[color=orange]"));
+    EXPECT_EQ(s.saves.Password, account::playerToken("pw"));
+    EXPECT_EQ(p().OldPassword->text(), "wrong") << "a refusal keeps the fields";
+    EXPECT_FALSE(p().NewPasswordButton->disabled());
+
+    p().OldPassword->setText("pw");
+    p().NewPasswordButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changePassword2Channel()));
+    EXPECT_EQ(p().PasswordErrorLog->text(),
+              "[center][font_size=45][color=green]Password successfully\nchanged");
+    EXPECT_EQ(s.saves.Password, account::playerToken("fresh"));
+    for (engine::LineEdit* f :
+         {p().OldPassword, p().DialogNewPassword, p().DialogConfirmNewPassword})
+        EXPECT_EQ(f->text(), "");
+    ASSERT_TRUE(savedAgain()) << "the save after the change authenticates with the new token";
+    EXPECT_TRUE(s.signsIn("Ann", "fresh"));
+    EXPECT_FALSE(s.signsIn("Ann", "pw"));
+}
+
+TEST_F(ProfileAccount, TheFormsPasswordChangeIsConfirmedByTheEmailAndSavesNothing) {
+    p().ChangePasswordButton->click();
+    EXPECT_TRUE(p().ChangePassword->visible());
+    EXPECT_EQ(p().ChangePasswordButton->text(), "Cancel");
+    p().NewPassword->setText("fresh");
+    p().ConfirmNewPassword->setText("fresh");
+    p().SubmitNewPasswordButton->click(); // an empty address goes as it is
+    EXPECT_TRUE(p().SubmitNewPasswordButton->disabled());
+    ASSERT_TRUE(PanelsScene::answered(*p().changePasswordChannel()));
+    EXPECT_EQ(p().PasswordError->text(), "That e-mail address does not match this account.");
+    EXPECT_EQ(s.saves.Password, account::playerToken("pw"));
+
+    p().EnterEmail2->setText("1");
+    p().SubmitNewPasswordButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changePasswordChannel()));
+    EXPECT_EQ(p().PasswordError->text(), "[center]Password Changed");
+    EXPECT_EQ(s.saves.Password, account::playerToken("fresh"));
+    EXPECT_FALSE(p().SubmitNewPasswordButton->disabled());
+    EXPECT_EQ(s.root().CurrentlySaving, 0);
+    EXPECT_TRUE(s.signsIn("Ann", "fresh"));
+
+    p().ChangePasswordButton->click();
+    EXPECT_FALSE(p().ChangePassword->visible());
+    EXPECT_EQ(p().ChangePasswordButton->text(), "Change Password");
+}
+
+TEST_F(ProfileAccount, TheEmailChangeCarriesTheTitleOfThatMomentToTheBoard) {
+    p().EmailPassword->setText("wrong");
+    p().EmailPassword2->setText("ann@example.org");
+    p().EmailButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeEmailChannel()));
+    EXPECT_FALSE(p().EmailError->text().isEmpty());
+    EXPECT_NE(p().EmailError->text(), "[center]Email Changed");
+    EXPECT_EQ(s.saves.Email, "1");
+
+    s.root().Titles.insert("The Lucky", 1);
+    p().ChangeTitleButton->click();
+    s.find<engine::Button>("Canvas/Profile/TitleList/LuckyButton").press(); // on page 3
+    p().EmailPassword->setText("pw");
+    p().EmailButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeEmailChannel()));
+    EXPECT_EQ(p().EmailError->text(), "[center]Email Changed");
+    EXPECT_EQ(s.saves.Email, "ann@example.org");
+    EXPECT_EQ(s.root().CurrentlySaving, 0) << "no save follows";
+    const auto details = s.call(
+        "getPlayerDetails", {{"playerName", "Ann"}, {"playerToken", account::playerToken("pw")}});
+    EXPECT_EQ(details.data["playerEmail"].toString(), "ann@example.org");
+    EXPECT_EQ(details.data["playerTitle"].toString(), "[color=yellowgreen]The Lucky[/color]");
+}
+
+TEST_F(ProfileAccount, TheLogOutLeavesAtOnceWithoutSaving) {
+    s.root().Gold = 12345;
+    p().LogoutButton->click();
+    EXPECT_EQ(s.logOuts, 1);
+    EXPECT_EQ(s.root().CurrentlySaving, 0);
+    EXPECT_FALSE(s.upload().SaveFile().busy());
+}
+
+} // namespace
