@@ -227,6 +227,8 @@ TEST(BossKill, TheTenthCelestialShardFinishesTheQuestInTheSameKill) {
     EXPECT_TRUE(s.log().contains(
         "\n[wave amp=50.0 freq=5.0 connected=1][color=cyan]You find 1 Celestial Shard.\nYou now "
         "have 10 Celestial Shards.[/color][/wave]"));
+    EXPECT_TRUE(s.root().randomEvent().Title->text().contains("The Age Of Stars"))
+        << "the finishing event opens";
 }
 
 TEST(BossList, MarkersShowOwnedTitlesAndTrophiesWhenChecked) {
