@@ -313,6 +313,7 @@ Item {
     LootLogView {}
 
     SteedsPanel {}
+    PetViews {}
 
     SettingsPanel {}
 

@@ -298,6 +298,8 @@ std::unique_ptr<QObject> randomEventScene(AppHost& host) {
 
 // The boss panel's scenes (boss_scenes.cpp).
 void registerBossScenes(AppHost& host);
+// The pets' scenes (pet_scenes.cpp).
+void registerPetScenes(AppHost& host);
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
@@ -327,6 +329,7 @@ void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("wheel-shop"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, true); });
     registerBossScenes(host);
+    registerPetScenes(host);
 }
 
 } // namespace app

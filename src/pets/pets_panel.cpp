@@ -85,6 +85,7 @@ void Pets::buildTabs() {
         auto* button = new engine::Button(pet.listButton, QuestContainer2->find(pet.tab));
         // Enabled and given the pet's picture by the menu's opener once the pet is owned.
         button->setDisabled(true);
+        button->setText(pet.activeName);
         connect(button, &engine::Button::pressed, this,
                 [this, &pet] { _on_list_button_pressed(pet); });
         if (!pet.countsForTitles()) continue; // the Stranger and the never-won three
@@ -134,6 +135,13 @@ void Pets::buildFavourites() {
 
 engine::Button* Pets::listButton(const Pet& pet) const {
     return QuestContainer2->find<engine::Button>(pet.tab + u'/' + pet.listButton);
+}
+
+QStringList Pets::tabButtons(const QString& tab) const {
+    QStringList names;
+    for (const Pet& pet : roster())
+        if (pet.tab == tab) names.append(pet.listButton);
+    return names;
 }
 
 void Pets::frameUpdate() {

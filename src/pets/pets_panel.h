@@ -112,6 +112,8 @@ public:
     PetQuickMenu& quickMenu() const { return *quickMenu_; }
     // The list button of a pet in its tab.
     engine::Button* listButton(const Pet& pet) const;
+    // The names of a tab's list buttons, top to bottom, for the view.
+    Q_INVOKABLE QStringList tabButtons(const QString& tab) const;
 
     void TrackDoubleClick();
     void ReOrderPets(const QString& Type, int Slot) { PetList->ReOrderPets(Type, Slot); }
