@@ -1,0 +1,86 @@
+// The pets' share of one fixed-rate frame: the favourites list's visibility, the quick
+// menu's visibility and the active pet sprite's look, with a pet active and four
+// favourites. They run on every frame whether shown or not, so together they should cost
+// a small part of the 167 us a whole frame may take, and once settled send no change
+// signal: the picture is set once and then left alone.
+#include "core/game_manager.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "pets/active_pet.h"
+#include "pets/pet_quick_menu.h"
+#include "pets/pets_panel.h"
+#include "test_scene.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Scene {
+    engine::FrameLoop loop;
+    engine::Rng rng{20240601};
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    std::unique_ptr<core::GameManager> root;
+
+    Scene() {
+        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root->_ready();
+        root->ActivePet = QStringLiteral("Jack The Lantern");
+        root->pets().FavPets = {QStringLiteral("Toad"), QStringLiteral("Pumpkin"), QString(),
+                                QStringLiteral("Arcane Wisp"), QStringLiteral("Dragon")};
+        root->pets().quickMenu().calibrateSlots();
+        loop.advance(2);
+    }
+    ~Scene() { root.reset(); }
+};
+
+void BM_PetsFrame(benchmark::State& state) {
+    Scene scene;
+    pets::Pets& panel = scene.root->pets();
+    pets::PetQuickMenu& menu = panel.quickMenu();
+    auto& sprite = *scene.root->find<pets::PetBounce>(QStringLiteral("Canvas/PetBounce"));
+    testing_support::ChangeCounter changes(*scene.root->canvas());
+    qint64 frames = 0;
+    for (auto _ : state) {
+        panel.frameUpdate();
+        menu.frameUpdate();
+        sprite.frameUpdate();
+        ++frames;
+    }
+    state.counters["changes_per_frame"] =
+        benchmark::Counter(double(changes.count()) / double(frames));
+}
+BENCHMARK(BM_PetsFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with the favourites editor open: its 28 captions are written every frame too.
+void BM_PetsFrameWithEditorOpen(benchmark::State& state) {
+    Scene scene;
+    pets::Pets& panel = scene.root->pets();
+    panel.FavButton->press();
+    panel.EditFavs->press();
+    panel.frameUpdate();
+    testing_support::ChangeCounter changes(*scene.root->canvas());
+    qint64 frames = 0;
+    for (auto _ : state) {
+        panel.frameUpdate();
+        ++frames;
+    }
+    state.counters["changes_per_frame"] =
+        benchmark::Counter(double(changes.count()) / double(frames));
+}
+BENCHMARK(BM_PetsFrameWithEditorOpen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
