@@ -10,29 +10,37 @@ Rectangle {
     readonly property var countdown: stats.find("BossLabel")
 
     visible: status.visible
-    width: 250
-    height: countdown.visible ? 118 : 84
-    radius: 14
+    width: 200
+    height: countdown.visible ? 92 : 64
+    radius: 12
     color: "#d91a1420"
     border.color: "#d94c4c"
     border.width: 2
 
-    MarkupText {
-        label: badge.status
+    // The status is written at 30 points; drawn smaller, it leaves the stage free.
+    Item {
         x: 6
         y: 4
         width: parent.width - 12
-        height: 78
-        color: "#f3e9d2"
+        height: 56
+        clip: true
+        MarkupText {
+            label: badge.status
+            width: parent.width / 0.7
+            height: 80
+            scale: 0.7
+            transformOrigin: Item.TopLeft
+            color: "#f3e9d2"
+        }
     }
     MarkupText {
         visible: badge.countdown.visible
-        label: badge.countdown
+        text: "[center]" + badge.countdown.text
         x: 6
-        y: 80
+        y: 60
         width: parent.width - 12
-        height: 34
-        font.pixelSize: 24
+        height: 28
+        font.pixelSize: 20
         color: "#ffe7a8"
     }
 }

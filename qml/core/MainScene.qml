@@ -207,8 +207,8 @@ Item {
         }
         // The boss under way.
         BossStatusView {
-            x: 390
-            y: 6
+            x: 444
+            y: 4
         }
         GameButton {
             target: screen.canvas.find("GrindButton2")
