@@ -4,10 +4,6 @@
 // a small part of the 167 us a whole frame may take, and once settled send no change
 // signal: the picture is set once and then left alone.
 #include "core/game_manager.h"
-#include "engine/clock.h"
-#include "engine/frame_loop.h"
-#include "engine/platform.h"
-#include "engine/random.h"
 #include "pets/active_pet.h"
 #include "pets/pet_quick_menu.h"
 #include "pets/pets_panel.h"
@@ -15,27 +11,22 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
+// A main scene with a pet active and four favourites, settled.
 struct Scene {
-    engine::FrameLoop loop;
-    engine::Rng rng{20240601};
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    std::unique_ptr<core::GameManager> root;
+    testing_support::TestScene scene;
+    core::GameManager* root = &scene.root();
 
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
-        root->_ready();
+        scene.rng().fallBackTo(20240601);
         root->ActivePet = QStringLiteral("Jack The Lantern");
         root->pets().FavPets = {QStringLiteral("Toad"), QStringLiteral("Pumpkin"), QString(),
                                 QStringLiteral("Arcane Wisp"), QStringLiteral("Dragon")};
         root->pets().quickMenu().calibrateSlots();
-        loop.advance(2);
+        scene.advance(2);
     }
-    ~Scene() { root.reset(); }
 };
 
 void BM_PetsFrame(benchmark::State& state) {
