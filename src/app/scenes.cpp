@@ -301,9 +301,6 @@ void registerBossScenes(AppHost& host);
 // The pets' scenes (pet_scenes.cpp).
 void registerPetScenes(AppHost& host);
 
-// The boss panel's scenes (boss_scenes.cpp).
-void registerBossScenes(AppHost& host);
-
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("login"), QStringLiteral("account/LoginScreen.qml"),
