@@ -166,6 +166,27 @@ TEST_F(PetsTest, FavouritesListShowsTheFavouritesInSlotOrder) {
     EXPECT_EQ(root.ActivePet, "Warbler");
 }
 
+namespace {
+// Stands in for the description window inside the panel: records what it is asked to show.
+class DescriptionWindow : public engine::Control {
+    Q_OBJECT
+public:
+    using Control::Control;
+    QStringList shown;
+    Q_INVOKABLE void PetInfo(const QString& pet) { shown << pet; }
+};
+} // namespace
+
+TEST_F(PetsTest, InfoButtonsAskTheDescriptionWindowForTheirPet) {
+    auto* window = new DescriptionWindow("PetDescription", &panel);
+    for (const char* name : {"Pumpkin", "Book"})
+        listButton(name).find<engine::Button>("PetInfoButton")->press();
+    EXPECT_EQ(window->shown, QStringList({"Pumpkin", "Book"}));
+    // The close button hides the window along with the editor.
+    panel.Button14->press();
+    EXPECT_FALSE(window->visible());
+}
+
 TEST_F(PetsTest, CloseButtonHidesTheEditorButKeepsTheFavouritesWindow) {
     navigation.PetsButton->press();
     openEditor();
@@ -341,3 +362,5 @@ TEST_F(PetBounceTest, TapOpensThePetsPanelEvenWhileTheEntryIsLockedAndKeepsTheMe
     EXPECT_FALSE(listButton("Stranger").disabled());
     EXPECT_EQ(navigation.opened, menuBefore);
 }
+
+#include "pets_panel_test.moc"
