@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 const QSizeF kPanelArea{720, 1100};
-constexpr qint64 kNanosPerSecond = 1000000000;
 } // namespace
 
 PanelFurniture::PanelFurniture(Navigation& nav, engine::Node* canvas)
@@ -54,25 +53,25 @@ void Intro::_physics_process() {
     emit alphaChanged();
 }
 
-FpsCounter::FpsCounter(core::GameManager& root, engine::Node* canvas, Clock clock)
-    : engine::Label(QStringLiteral("fpscounter"), canvas), clock_(std::move(clock)) {
-    if (!clock_) {
-        elapsed_.start();
-        clock_ = [this] { return elapsed_.nsecsElapsed(); };
-    }
-    windowStart_ = clock_();
+FpsCounter::FpsCounter(core::GameManager& root, engine::Node* canvas)
+    : engine::Label(QStringLiteral("fpscounter"), canvas), clock_(root.services().clock),
+      second_(clock_.unixTime()) {
     root.loop().onFrame(this, [this](double) { _physics_process(); });
 }
 
 void FpsCounter::_physics_process() {
-    ++framesInWindow_;
-    const qint64 now = clock_();
-    if (now - windowStart_ < kNanosPerSecond) return;
-    // Frames over the time they took, so a late sample does not read high.
-    fps_ = qRound(double(framesInWindow_) * kNanosPerSecond / double(now - windowStart_));
-    framesInWindow_ = 0;
-    windowStart_ = now;
-    setText(QStringLiteral("FPS: %1").arg(fps_));
+    const qint64 now = clock_.unixTime();
+    if (now != second_) {
+        // After a stall the frames spread over every second it took.
+        if (wholeSecond_) {
+            fps_ = int(frames_ / std::max<qint64>(1, now - second_));
+            setText(QStringLiteral("FPS: %1").arg(fps_));
+        }
+        wholeSecond_ = true;
+        second_ = now;
+        frames_ = 0;
+    }
+    ++frames_;
 }
 
 } // namespace shell

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/button.h"
+#include "engine/clock.h"
 #include "engine/control.h"
 #include "engine/label.h"
-
-#include <QElapsedTimer>
-#include <functional>
 
 namespace core {
 class GameManager;
@@ -56,23 +54,21 @@ private:
     float alpha_ = 1.0f;
 };
 
-// The frame counter: the frames the game loop ran in the last second of real time.
+// The frame counter: how many frames the game ran in the last whole second of the clock.
+// The first, partial second shows nothing.
 class FpsCounter : public engine::Label {
     Q_OBJECT
 public:
-    // Nanoseconds of a steady clock; tests hand in their own.
-    using Clock = std::function<qint64()>;
-
-    FpsCounter(core::GameManager& root, engine::Node* canvas, Clock clock = {});
+    FpsCounter(core::GameManager& root, engine::Node* canvas);
 
     int framesPerSecond() const { return fps_; }
     void _physics_process();
 
 private:
-    Clock clock_;
-    QElapsedTimer elapsed_;
-    qint64 windowStart_ = 0;
-    int framesInWindow_ = 0;
+    const engine::Clock& clock_;
+    qint64 second_;
+    bool wholeSecond_ = false;
+    int frames_ = 0;
     int fps_ = 0;
 };
 

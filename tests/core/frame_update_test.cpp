@@ -160,9 +160,12 @@ TEST(FrameUpdate, BeforeLoadingOnlyTheFirstStepsRun) {
 
 TEST(FrameUpdate, AFrameWhereNothingChangedEmitsNoChangeSignal) {
     TestScene s;
-    s.advance(2);
+    // Past the start's fade-in, which changes the cover every frame while it runs; what
+    // the panels draw on the way is no part of this test.
+    s.rng().fallBackTo(1);
+    s.advance(2 + 201);
     testing_support::ChangeCounter changes(s.root());
-    s.advance(); // the town timer's whole seconds stay at 29
+    s.advance(); // the town timer's whole seconds stay as they are
     EXPECT_EQ(changes.count(), 0);
     // A real change is still told (panels that copy the caption tell it too).
     testing_support::ChangeCounter gold(*s.root().characterStats().Gold);

@@ -83,20 +83,27 @@ TEST(Intro, FadesOutOverAbout200FramesOnceForTheScene) {
     EXPECT_TRUE(intro.visible());
 }
 
-TEST(FpsCounter, ShowsTheFramesOfTheLastSecondOfRealTime) {
+TEST(FpsCounter, ShowsTheFramesOfEachWholeSecond) {
     TestScene s;
-    qint64 now = 0;
-    shell::FpsCounter counter(s.root(), s.root().canvas(), [&] { return now; });
-    const auto run = [&](int frames, qint64 frameNanos) {
-        for (int i = 0; i < frames; ++i) {
-            now += frameNanos;
-            s.advance();
-        }
+    auto& counter = s.find<shell::FpsCounter>("Canvas/fpscounter");
+    // Frames, then the clock turns to the next second; the count shows on the frame after.
+    const auto second = [&](int frames) {
+        s.advance(frames);
+        s.clock().advance(1);
     };
-    run(60, 16666667);
+    // The scene starts part-way into a second: that one is not shown.
+    second(20);
+    second(60);
+    EXPECT_EQ(counter.text(), "");
+    second(60);
+    s.advance();
     EXPECT_EQ(counter.text(), "FPS: 60");
-    // A slow machine: frames twice as far apart.
-    run(30, 33333334);
+    // A slow machine, then a stall: 45 frames over three seconds.
+    second(29);
+    s.advance();
     EXPECT_EQ(counter.text(), "FPS: 30");
-    EXPECT_TRUE(s.find<engine::Label>("Canvas/fpscounter").visible());
+    s.advance(44);
+    s.clock().advance(3);
+    s.advance();
+    EXPECT_EQ(counter.text(), "FPS: 15");
 }
