@@ -8,10 +8,7 @@ Rectangle {
     readonly property var m: panel.find("FavouritePets")
     readonly property var list: m.find("PetList")
     readonly property var editor: m.find("EditFavourites")
-    readonly property var editorNames: ["Timberwolf", "Treant", "Toad", "Scorpion", "MagmaCorgi",
-        "Wisp", "Imp", "Book", "Phoenix", "IceRavager", "Beetle", "Last", "Beaver", "Golem",
-        "Squirrel", "Sprite", "Penguin", "Leprechaun", "Goblin", "Dragon", "Bunny", "Unicorn",
-        "Raidleader", "Pumpkin", "Krampus", "ChronosU", "WarblerU", "StrangerU"]
+    readonly property var editorNames: panel.editorButtonNames()
 
     visible: m.visible
     radius: 18

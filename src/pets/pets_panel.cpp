@@ -7,6 +7,7 @@
 #include "shell/navigation.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 namespace pets {
 
@@ -141,6 +142,13 @@ QStringList Pets::tabButtons(const QString& tab) const {
     QStringList names;
     for (const Pet& pet : roster())
         if (pet.tab == tab) names.append(pet.listButton);
+    return names;
+}
+
+QStringList Pets::editorButtonNames() const {
+    QStringList names;
+    for (const FavouriteButton* b : EditorButtons)
+        names.append(b->name());
     return names;
 }
 

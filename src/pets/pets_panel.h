@@ -114,6 +114,8 @@ public:
     engine::Button* listButton(const Pet& pet) const;
     // The names of a tab's list buttons, top to bottom, for the view.
     Q_INVOKABLE QStringList tabButtons(const QString& tab) const;
+    // The names of the favourites editor's pet buttons, in roster order.
+    Q_INVOKABLE QStringList editorButtonNames() const;
 
     void TrackDoubleClick();
     void ReOrderPets(const QString& Type, int Slot) { PetList->ReOrderPets(Type, Slot); }
