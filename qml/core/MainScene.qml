@@ -320,6 +320,8 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
+    ProfilePanel {}
+    LeaderboardPanel {}
     BossesPanel {}
     TheWheel {}
 
@@ -339,6 +341,7 @@ Item {
 
     // The time away, over the screen until closed; the save steps above everything.
     WelcomeBack {}
+    UpdateWindow {}
     SaveBanner {}
 
     // The frame counter, over everything.

@@ -111,6 +111,14 @@ TitleChooser::TitleChooser(core::GameManager& root, engine::Node* parent)
     showPage(0);
 }
 
+QStringList TitleChooser::elementNames() const {
+    QStringList names;
+    for (const auto& page : TitlePages)
+        for (const engine::Control* c : page)
+            names.append(c->name());
+    return names;
+}
+
 void TitleChooser::EnableOwnedTitles() {
     const QList<core::TitleString>& titles = core::titleStrings();
     for (int row = 0; row < titles.size(); ++row)

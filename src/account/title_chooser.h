@@ -16,6 +16,8 @@ namespace account {
 // buttons carry the title's own marked-up string as their text.
 class TitleChooser : public engine::Control {
     Q_OBJECT
+    // The names of the pages' elements, page after page, for the view's layout.
+    Q_PROPERTY(QStringList elementNames READ elementNames CONSTANT)
 public:
     static constexpr int kPages = 6;
 
@@ -29,6 +31,8 @@ public:
     QList<engine::Button*> TitleButtons;
     engine::Button* PrevButton;
     engine::Button* NextButton;
+
+    QStringList elementNames() const;
 
     // Enables the button of every owned title; never disables one.
     void EnableOwnedTitles();

@@ -6,6 +6,7 @@
 #include "account/logout_screen.h"
 #include "account/save_record.h"
 #include "account/save_upload.h"
+#include "app/account_scenes.h"
 #include "app/app_host.h"
 #include "app/crafting_scenes.h"
 #include "core/game_manager.h"
@@ -320,6 +321,7 @@ void registerScenes(AppHost& host) {
                                 QStringLiteral("account/LogoutScreen.qml"),
                                 [&host] { return loggedOutScene(host); });
     registerShellScenes(host);
+    registerAccountScenes(host);
     registerCraftingScenes(host);
     host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, false); });

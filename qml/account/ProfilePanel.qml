@@ -1,0 +1,227 @@
+import QtQuick
+import "../shell"
+import Brimvale.Engine
+
+// The profile panel: the name with the active title, the buttons that open its sections
+// (titles, completion, password form), the e-mail form, the log-out, and the account-change
+// dialog over it all. Parked off screen until the menu slides it in.
+Item {
+    id: view
+    property var m: Scenes.root.find("Canvas/Profile")
+    readonly property color gold: "#e8c77a"
+
+    x: m.position.x
+    y: m.position.y
+    width: 720
+    height: 1000
+    visible: m.visible
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        border.color: "#7a6338"
+        border.width: 3
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#2a2231" }
+            GradientStop { position: 1; color: "#16121b" }
+        }
+    }
+    Text {
+        x: 24
+        y: 14
+        text: "Profile"
+        color: view.gold
+        font.pixelSize: 40
+        font.bold: true
+    }
+    CloseButton { panel: view.m }
+    ProfileButton {
+        target: view.m.find("LogoutButton")
+        x: 430
+        y: 12
+        width: 200
+        height: 56
+        accent: "#d97a6a"
+    }
+
+    Flickable {
+        id: scroll
+        x: 20
+        y: 76
+        width: parent.width - 40
+        height: parent.height - 96
+        contentHeight: content.height
+        clip: true
+
+        Column {
+            id: content
+            width: scroll.width
+            spacing: 12
+
+            MarkupText {
+                label: view.m.find("PlayerName")
+                width: parent.width
+                height: 52
+                color: "#fff3d6"
+            }
+            Grid {
+                columns: 2
+                spacing: 10
+                ProfileButton { target: view.m.find("ChangeTitleBox/ChangeTitleButton"); width: 335 }
+                ProfileButton { target: view.m.find("ShowCompletionButton"); width: 335 }
+                ProfileButton { target: view.m.find("ChangeUsernameButton"); width: 335 }
+                ProfileButton { target: view.m.find("ChangePasswordBox/ChangePasswordButton"); width: 335 }
+            }
+
+            TitleChooserView {
+                list: view.m.find("TitleList")
+                width: parent.width
+            }
+
+            // The completion section: one label and bar a row.
+            Column {
+                width: parent.width
+                spacing: 6
+                Repeater {
+                    model: [["TitleLabel", "TitleProg"], ["GearLabel", "GearProg"],
+                            ["TownLabel", "TownProg"], ["ToolsLabel", "ToolsProg"],
+                            ["PetsLabel", "PetProg"], ["TrophyProg", "TrophyProg2"],
+                            ["SteedLabel", "SteedProg"]]
+                    Item {
+                        id: line
+                        required property var modelData
+                        readonly property var caption: view.m.find(modelData[0])
+                        readonly property var bar: view.m.find(modelData[1])
+                        visible: bar.visible
+                        width: parent.width
+                        height: 48
+                        Text {
+                            width: 200
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: line.caption.text
+                            color: "#f3e9d2"
+                            font.pixelSize: 26
+                            font.bold: true
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 14
+                        }
+                        Rectangle {
+                            x: 210
+                            width: parent.width - 210
+                            height: 38
+                            y: 5
+                            radius: 12
+                            color: "#120e16"
+                            border.color: "#7a6338"
+                            border.width: 2
+                            Rectangle {
+                                readonly property real part: line.bar.maxValue > 0 ? Math.min(1, line.bar.value / line.bar.maxValue) : 0
+                                x: 3
+                                y: 3
+                                height: parent.height - 6
+                                width: part * (parent.width - 6)
+                                visible: part > 0
+                                radius: 10
+                                color: "#8a6a2c"
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: line.bar.value + " / " + line.bar.maxValue
+                                color: "#fff3d6"
+                                font.pixelSize: 20
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The password form, confirmed by the account's e-mail address.
+            Column {
+                readonly property var form: view.m.find("ChangePassword")
+                visible: form.visible
+                width: parent.width
+                spacing: 8
+                ProfileField { target: parent.form.find("NewPassword"); width: parent.width }
+                ProfileField { target: parent.form.find("ConfirmNewPassword"); width: parent.width }
+                ProfileField { target: parent.form.find("EnterEmail2"); width: parent.width }
+                MarkupText { label: parent.form.find("PasswordError"); width: parent.width; height: 36; color: "#ffb27a" }
+                ProfileButton { target: parent.form.find("SubmitNewPasswordButton"); width: parent.width }
+            }
+
+            // The e-mail form.
+            Column {
+                readonly property var form: view.m.find("ChangeEmail")
+                visible: form.visible
+                width: parent.width
+                spacing: 8
+                Text { text: "Change Email"; color: view.gold; font.pixelSize: 28; font.bold: true }
+                ProfileField { target: parent.form.find("Password"); width: parent.width }
+                ProfileField { target: parent.form.find("Password2"); width: parent.width }
+                MarkupText { label: parent.form.find("EmailError"); width: parent.width; height: 36; color: "#ffb27a" }
+                ProfileButton { target: parent.form.find("Button"); width: parent.width }
+            }
+        }
+    }
+
+    // The account-change dialog over the panel.
+    Rectangle {
+        readonly property var dialog: view.m.find("ConfirmDetailChange")
+        readonly property var nameSection: dialog.find("ChangeUsername")
+        readonly property var passwordSection: dialog.find("ChangePassword")
+        visible: dialog.visible
+        anchors.fill: parent
+        color: "#d80b090e"
+        radius: 22
+        MouseArea { anchors.fill: parent }
+
+        Rectangle {
+            id: box
+            x: 30
+            y: 90
+            width: parent.width - 60
+            height: 760
+            radius: 20
+            color: "#211a28"
+            border.color: view.gold
+            border.width: 3
+            Row {
+                x: 20
+                y: 20
+                spacing: 12
+                ProfileButton { target: box.parent.dialog.find("UsernameButton"); width: 190 }
+                ProfileButton { target: box.parent.dialog.find("PasswordButton"); width: 190 }
+                ProfileButton { target: box.parent.dialog.find("Cancel"); width: 190; accent: "#d97a6a" }
+            }
+            Column {
+                x: 20
+                y: 100
+                width: box.width - 40
+                spacing: 10
+                visible: box.parent.nameSection.visible
+                Text {
+                    text: "Current name: " + box.parent.nameSection.find("Label").text
+                    color: "#f3e9d2"
+                    font.pixelSize: 26
+                }
+                ProfileField { target: box.parent.nameSection.find("NewUsername"); width: parent.width }
+                ProfileButton { target: box.parent.nameSection.find("NewUsernameButton"); width: parent.width }
+                MarkupText { label: box.parent.nameSection.find("ErrorLog"); width: parent.width; height: 260; font.pixelSize: 16; color: "#f3e9d2" }
+            }
+            Column {
+                x: 20
+                y: 100
+                width: box.width - 40
+                spacing: 10
+                visible: box.parent.passwordSection.visible
+                ProfileField { target: box.parent.passwordSection.find("OldPassword"); width: parent.width }
+                ProfileField { target: box.parent.passwordSection.find("New Password"); width: parent.width }
+                ProfileField { target: box.parent.passwordSection.find("ConfirmNewPassword"); width: parent.width }
+                ProfileButton { target: box.parent.passwordSection.find("CheckBox"); width: 260 }
+                ProfileButton { target: box.parent.passwordSection.find("NewPasswordButton"); width: parent.width }
+                MarkupText { label: box.parent.passwordSection.find("ErrorLog"); width: parent.width; height: 200; font.pixelSize: 16; color: "#f3e9d2" }
+            }
+        }
+    }
+}
