@@ -6,49 +6,38 @@
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
-#include "engine/clock.h"
-#include "engine/frame_loop.h"
-#include "engine/platform.h"
-#include "engine/random.h"
 #include "test_scene.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-struct Scene {
-    engine::FrameLoop loop;
-    engine::Rng rng{20240601};
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    std::unique_ptr<core::GameManager> root;
-
-    // Every region open and gear for the first late bosses, the bar never full.
+// The test scene on a seeded source; every region open and gear for the first late
+// bosses, the bar never full.
+struct Scene : testing_support::TestScene {
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
-        root->_ready();
-        root->Hills = root->Forest = root->Lake = root->Desert = root->Volcano = root->Void = 1;
-        for (auto& slot : root->Slots)
+        rng().fallBackTo(20240601);
+        core::GameManager& r = root();
+        r.Hills = r.Forest = r.Lake = r.Desert = r.Volcano = r.Void = 1;
+        for (auto& slot : r.Slots)
             slot.second = 16384;
-        root->Workload = 1e15;
-        loop.advance(2);
+        r.Workload = 1e15;
+        advance(2);
     }
-    ~Scene() { root.reset(); }
-    challenges::Bosses& bosses() { return root->bosses(); }
+    challenges::Bosses& bosses() { return root().bosses(); }
 };
 
 void BM_FrameWhileABossSpawns(benchmark::State& state) {
     Scene scene;
     scene.bosses()._on_the_first_button_pressed(); // ten hours: it never turns ready here
-    scene.loop.advance(1);
-    testing_support::ChangeCounter changes(*scene.root);
+    scene.advance(1);
+    testing_support::ChangeCounter changes(scene.root());
     qint64 frames = 0;
     for (auto _ : state) {
         // A second of the clock passes every 60 frames, as it does in play.
-        if (++frames % 60 == 0) scene.clock.advance(1);
-        scene.loop.advance(1);
+        if (++frames % 60 == 0) scene.clock().advance(1);
+        scene.advance(1);
     }
     state.counters["changes_per_frame"] = double(changes.count()) / double(frames);
 }
@@ -59,8 +48,8 @@ void BM_FrameDuringAFight(benchmark::State& state) {
     Scene scene;
     challenges::Bosses& b = scene.bosses();
     b._on_leviathan_button_pressed();
-    b.MaxBar = double(scene.clock.unixTime()) - 1;
-    scene.loop.advance(1);
+    b.MaxBar = double(scene.clock().unixTime()) - 1;
+    scene.advance(1);
     b.FaceBoss->press();
     qint64 frames = 0;
     for (auto _ : state) {
@@ -68,7 +57,7 @@ void BM_FrameDuringAFight(benchmark::State& state) {
             while (!b.ChosenSigils.isEmpty())
                 b.ChosenSigils.first()->press();
         b.BossHealth = b.BossMaxHealth;
-        scene.loop.advance(1);
+        scene.advance(1);
         ++frames;
     }
     state.counters["frames"] = double(frames);

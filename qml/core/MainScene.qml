@@ -320,6 +320,7 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
+    BossesPanel {}
     ProfilePanel {}
     LeaderboardPanel {}
     BossesPanel {}
