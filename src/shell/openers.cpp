@@ -191,8 +191,8 @@ void Navigation::_on_alchemy_button_pressed() {
 }
 
 void Navigation::_on_charm_button_pressed() {
+    // The charms panel refreshes its convert buttons on this entry's press, after this.
     openPanel(panel(QStringLiteral("Charms")));
-    callIfOffered(panel(QStringLiteral("Charms")), "CalibrateButtons");
 }
 
 void Navigation::_on_bones_button_pressed() {
