@@ -320,7 +320,6 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
-    BossesPanel {}
     ProfilePanel {}
     LeaderboardPanel {}
     BossesPanel {}
