@@ -114,6 +114,12 @@ Item {
         ResourceChip { width: 337; height: 50; label: screen.stats.find("Souls"); icon: "assets/fragmentsicon.png"; tint: "#9370db" }
     }
 
+    // The running ritual's resource.
+    RitualIndicator {
+        rows: ({ "Gold": Qt.rect(18, 130, 337, 50), "Wood": Qt.rect(18, 187, 337, 50),
+                 "Herb": Qt.rect(365, 187, 337, 50), "Ore": Qt.rect(18, 244, 337, 50) })
+    }
+
     // The stage: the location's creature behind the bar.
     Item {
         id: stage
@@ -209,6 +215,15 @@ Item {
         BossStatusView {
             x: 444
             y: 4
+        }
+        // The monolith, once the Desert is open, and the running ritual.
+        MonolithView {
+            x: 120
+            y: 170
+        }
+        RitualCallout {
+            x: 120
+            y: 312
         }
         GameButton {
             target: screen.canvas.find("GrindButton2")
@@ -312,6 +327,9 @@ Item {
 
     LootLogView {}
 
+    // A ritual's sigil, somewhere on the screen for a few seconds.
+    RitualSigil {}
+
     SteedsPanel {}
     PetViews {}
 
@@ -324,6 +342,9 @@ Item {
     LeaderboardPanel {}
     BossesPanel {}
     TheWheel {}
+    CharmsPanel {}
+    AlchemyPanel {}
+    RitualsPanel {}
 
     // The side menu over the panels it slides in.
     SideMenu {}

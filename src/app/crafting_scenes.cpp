@@ -3,6 +3,8 @@
 #include "app/app_host.h"
 #include "challenges/alchemy.h"
 #include "challenges/charms.h"
+#include "challenges/monolith.h"
+#include "challenges/ritual_indicator.h"
 #include "challenges/ritual_sigil.h"
 #include "challenges/rituals.h"
 #include "core/game_manager.h"
@@ -80,6 +82,33 @@ std::unique_ptr<QObject> ritualsScene(AppHost& host) {
     return root;
 }
 
+// The main screen of a player past the Desert: the monolith glowing while the player grinds
+// where it points, the herbs ritual marked on its resource and one of its sigils up.
+std::unique_ptr<QObject> ritualOnMainScene(AppHost& host) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    core::GameManager& g = *root;
+    g.Forest = g.Lake = g.Desert = 1;
+    g.Mana = 4200;
+    g.Gold = 96000;
+    g.Herbs = 31500;
+    challenges::Monolith& monolith = g.monolith();
+    monolith.Calibrate();
+    // Stand where it points, as its double tap would take the player.
+    monolith.LocationListening = 1;
+    monolith._on_button_pressed();
+    auto* rituals = g.canvas()->find<challenges::Rituals>(QStringLiteral("Rituals"));
+    rituals->_on_herb_ritual_button_pressed();
+    rituals->indicator()._on_timer_timeout();
+    challenges::RitualSigil& sigil = rituals->sigil();
+    sigil.Shown = 2;
+    sigil.CurrentType = QStringLiteral("Herb");
+    sigil.setTexture(QStringLiteral("assets/herbicon.png"));
+    sigil.setPosition({470, 880});
+    sigil.setModulate(Qt::white);
+    return root;
+}
+
 } // namespace
 
 void registerCraftingScenes(AppHost& host) {
@@ -95,6 +124,8 @@ void registerCraftingScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("rituals"),
                                 QStringLiteral("challenges/RitualsScene.qml"),
                                 [&host] { return ritualsScene(host); });
+    host.scenes().registerScene(QStringLiteral("ritual-main"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return ritualOnMainScene(host); });
 }
 
 } // namespace app

@@ -75,6 +75,7 @@ Monolith::Monolith(core::GameManager& root, engine::Node* canvas)
       pickTimer_(new engine::Timer(root.loop(), QStringLiteral("PickTimer"), this, 0.1, true)),
       dcTimer_(
           new engine::Timer(root.loop(), QStringLiteral("DCTimer"), this, kDoubleTapTime, true)) {
+    setTexture(QStringLiteral("assets/monolith.png"));
     setVisible(false);
     glow_->setVisible(false);
     connect(pickTimer_, &engine::Timer::timeout, this, &Monolith::Calibrate);

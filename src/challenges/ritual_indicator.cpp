@@ -23,6 +23,7 @@ RitualIndicator::RitualIndicator(core::GameManager& root, RitualSigil& sigil, en
 void RitualIndicator::_on_timer_timeout() {
     const QString& type = sigil_.PreferredType;
     const bool running = !type.isEmpty();
+    if (engine::assignIfChanged(markedRow_, type)) emit markedRowChanged();
     for (const auto& [row, base] : rows_)
         row->setPosition(running ? base + QPointF(kRowShift, 0) : base);
     if (!running)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/change.h"
 #include "engine/control.h"
 
 #include <QList>
@@ -20,6 +21,8 @@ class RitualSigil;
 // ritual on the main screen and nudges the six resource rows aside to make room for it.
 class RitualIndicator : public engine::Control {
     Q_OBJECT
+    // The resource whose row is marked ("Gold", "Wood", "Herb", "Ore") or "" for none.
+    Q_PROPERTY(QString markedRow READ markedRow NOTIFY markedRowChanged)
 public:
     static constexpr double kPeriod = 0.25;
     static constexpr double kRowShift = 20;
@@ -28,14 +31,19 @@ public:
     RitualIndicator(core::GameManager& root, RitualSigil& sigil, engine::Node* canvas);
 
     void _on_timer_timeout();
+    QString markedRow() const { return markedRow_; }
 
     engine::Timer* Timer;
+
+signals:
+    void markedRowChanged();
 
 private:
     core::GameManager& root_;
     RitualSigil& sigil_;
     // Each resource caption and icon with the place the layout gave it.
     QList<QPair<engine::Control*, QPointF>> rows_;
+    QString markedRow_;
 };
 
 } // namespace challenges
