@@ -1,3 +1,4 @@
+#include "account/leaderboard.h"
 #include "core/loot_log.h"
 #include "economy/wheel.h"
 #include "engine/rich_label.h"
@@ -145,18 +146,19 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
     }
 }
 
-TEST(LeaderboardEntry, HidesEveryBanner) {
+TEST(LeaderboardEntry, HidesEveryBannerAndAlwaysOpensOnTheFirstPage) {
     TestScene s;
-    auto* board = childOrNew<engine::Control>(&panel(s, "LeaderboardUI"), "TempLeaderboard");
-    auto* row = childOrNew<engine::Control>(board, "LB1");
-    auto* gold = childOrNew<engine::Control>(row, "GoldBanner");
-    auto* green = childOrNew<engine::Control>(row, "GreenBanner");
+    auto& board = s.find<account::TempLeaderboard>("Canvas/LeaderboardUI/TempLeaderboard");
+    // The banners are gathered on the first update.
     s.advance();
-    gold->show();
-    green->show();
+    ASSERT_EQ(nav(s).Banners.size(), 23);
+    for (engine::Control* banner : nav(s).Banners)
+        banner->show();
+    board.Offset = 30;
     openThroughMenu(s, nav(s).LeaderboardButton);
-    EXPECT_FALSE(gold->visible());
-    EXPECT_FALSE(green->visible());
+    for (engine::Control* banner : nav(s).Banners)
+        EXPECT_FALSE(banner->visible()) << banner->path().toStdString();
+    EXPECT_EQ(board.Offset, 0);
     EXPECT_EQ(panel(s, "LeaderboardUI").position(), kOpen);
 }
 
