@@ -1,6 +1,8 @@
 // The profile panel: its completion section, the account-change dialog and forms against
 // the real server, and the log-out.
+#include "account/account_services.h"
 #include "account/profile.h"
+#include "app/app_host.h"
 #include "challenges/bosses.h"
 #include "panels_scene.h"
 #include "pets/steeds.h"
@@ -287,6 +289,62 @@ TEST_F(ProfileAccount, TheLogOutLeavesAtOnceWithoutSaving) {
     EXPECT_EQ(s.logOuts, 1);
     EXPECT_EQ(s.root().CurrentlySaving, 0);
     EXPECT_FALSE(s.upload().SaveFile().busy());
+}
+
+} // namespace
+
+namespace {
+
+// Through the game's own scenes: the profile's log-out and the log-out screen's way back.
+TEST(ProfileLogOut, TheLoginScreenOpensAfreshWithTheStoreEmptiedAndNothingSaved) {
+    QTemporaryDir dir;
+    account::AccountServices accounts({QString(), PanelsScene::kToken},
+                                      account::DataFolder(dir.filePath("user data")));
+    engine::FrameLoop loop;
+    testing_support::ScriptedRng rng;
+    rng.fallBackTo(7);
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    app::AppHost host({loop, rng, clock, platform}, &accounts);
+    QObject owner;
+    auto call = [&](const QString& action, const QJsonObject& fields) {
+        account::RequestChannel channel(accounts.server(), action, action, &owner);
+        std::optional<QJsonObject> data;
+        QObject::connect(&channel, &account::RequestChannel::completed,
+                         [&](bool ok, const QString&, const QJsonValue& d) {
+                             data = ok ? d.toObject() : QJsonObject{{"refused", true}};
+                         });
+        channel.send(fields);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return data.has_value(); }, 5000));
+        return data.value_or(QJsonObject{});
+    };
+    const QString token = account::playerToken("pw");
+    call("addPlayer", {{"playerName", "Ann"}, {"playerToken", token}, {"playerEmail", "1"}});
+    account::SaveManager& saves = accounts.saveManager();
+    saves.Username = "Ann";
+    saves.Password = token;
+    saves.FetchedData = account::newPlayerRecord();
+    saves.FetchedData["Username"] = "Ann";
+    ASSERT_TRUE(host.scenes().switchTo("main"));
+    auto* root = qobject_cast<core::GameManager*>(host.scenes().root());
+    ASSERT_TRUE(root);
+    auto* banner = root->find<engine::RichLabel>("Canvas/Savefade/Label");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->text() == "[center]Saved Game"; }, 5000));
+
+    root->Gold = 987654;
+    root->find<engine::Button>("Canvas/Profile/LogoutButton")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.scenes().scene() == "login"; }, 5000));
+    EXPECT_TRUE(saves.Username.isEmpty());
+    EXPECT_TRUE(saves.Password.isEmpty());
+    EXPECT_TRUE(saves.FetchedData.isEmpty());
+    const QJsonObject stored =
+        call("getPlayerRecords", {{"playerName", "Ann"}, {"playerToken", token}});
+    EXPECT_EQ(stored["primaryRecord"].toObject()["Gold"].toInteger(), 0)
+        << "what was not saved is gone";
+
+    ASSERT_TRUE(host.scenes().switchTo("logged-out"));
+    host.scenes().root()->findChild<engine::Button*>("LoginButton")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.scenes().scene() == "login"; }, 5000));
 }
 
 } // namespace
