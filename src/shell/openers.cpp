@@ -3,7 +3,6 @@
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
-#include "economy/town.h"
 #include "economy/wheel.h"
 #include "engine/button.h"
 #include "engine/markup.h"
@@ -126,7 +125,6 @@ void Navigation::wireWelcomeBack() {
 
 void Navigation::_on_town_button_pressed() {
     callIfOffered(canvas_->find(QStringLiteral("Town/TownSim")), "Calibrate");
-    callIfDeclared(&root_.town(), [](auto& t) -> decltype(t.Calibrate()) { t.Calibrate(); });
     openPanel(panel(QStringLiteral("Town")));
 }
 
