@@ -17,15 +17,8 @@ const QStringList kTabs{QStringLiteral("Event"), QStringLiteral("Map"), QStringL
                         QStringLiteral("Dungeon"), QStringLiteral("Ascension")};
 } // namespace
 
-PetInfoButton::PetInfoButton(const QString& type, QObject* parent)
-    : engine::Button(QStringLiteral("PetInfoButton"), parent), type_(type) {}
-
-FavePetButton::FavePetButton(const Pet& pet, QObject* parent)
-    : engine::Button(pet.listButton, parent), pet_(pet) {}
-
-QString FavePetButton::type() const {
-    return pet_.favouriteName;
-}
+PetTypeButton::PetTypeButton(const QString& name, const QString& type, QObject* parent)
+    : engine::Button(name, parent), type_(type) {}
 
 FavouriteButton::FavouriteButton(const pets::Pet& pet, QObject* parent)
     : engine::Button(pet.editorButton, parent), pet_(pet) {}
@@ -36,7 +29,7 @@ QString FavouriteButton::petName() const {
 
 QStringList FavouriteList::order() const {
     QStringList names;
-    for (const FavePetButton* b : buttons)
+    for (const PetTypeButton* b : buttons)
         names.append(b->name());
     return names;
 }
@@ -90,7 +83,7 @@ void Pets::buildTabs() {
         connect(button, &engine::Button::pressed, this,
                 [this, &pet] { _on_list_button_pressed(pet); });
         if (!pet.countsForTitles()) continue; // the Stranger and the never-won three
-        auto* info = new PetInfoButton(pet.favouriteName, button);
+        auto* info = new PetTypeButton(QStringLiteral("PetInfoButton"), pet.favouriteName, button);
         info->setText(QStringLiteral("i"));
         info->hide();
         connect(info, &engine::Button::pressed, this, [this, info] { showPetInfo(info->type()); });
@@ -116,7 +109,7 @@ void Pets::buildFavourites() {
     }
     for (const Pet& pet : roster()) {
         if (pet.favouriteName.isEmpty()) continue;
-        auto* listed = new FavePetButton(pet, PetList);
+        auto* listed = new PetTypeButton(pet.listButton, pet.favouriteName, PetList);
         listed->setIcon(pet.imagePath());
         listed->hide();
         connect(listed, &engine::Button::pressed, this,
@@ -153,7 +146,7 @@ QStringList Pets::editorButtonNames() const {
 }
 
 void Pets::frameUpdate() {
-    for (FavePetButton* b : PetList->buttons)
+    for (PetTypeButton* b : PetList->buttons)
         b->setVisible(FavPets.contains(b->type()));
     if (!EditFavourites->visible()) return;
     for (FavouriteButton* b : EditorButtons) {

@@ -17,30 +17,18 @@ namespace pets {
 struct Pet;
 class PetQuickMenu;
 
-// The info button on an owned pet's list button: opens the description window on the pet
-// named by its favourite name.
-class PetInfoButton : public engine::Button {
+// A button that stands for one pet, known by its favourite name (`Type`): the info button
+// on an owned pet's list button, which opens the description window on that pet, and the
+// pet's button in the favourites list, shown only while the pet is a favourite.
+class PetTypeButton : public engine::Button {
     Q_OBJECT
     Q_PROPERTY(QString Type READ type CONSTANT)
 public:
-    PetInfoButton(const QString& type, QObject* parent);
+    PetTypeButton(const QString& name, const QString& type, QObject* parent);
     QString type() const { return type_; }
 
 private:
     QString type_;
-};
-
-// A pet's button in the favourites list; shown only while the pet is a favourite.
-class FavePetButton : public engine::Button {
-    Q_OBJECT
-    Q_PROPERTY(QString Type READ type CONSTANT)
-public:
-    FavePetButton(const Pet& pet, QObject* parent);
-    QString type() const;
-    const Pet& pet() const { return pet_; }
-
-private:
-    const Pet& pet_;
 };
 
 // A pet's button in the favourites editor: puts the pet into the chosen slot, or takes it
@@ -65,7 +53,7 @@ class FavouriteList : public engine::Control {
 public:
     using Control::Control;
     QStringList order() const;
-    QList<FavePetButton*> buttons;
+    QList<PetTypeButton*> buttons;
 
     // Moves the button of the pet with favourite name `Type` to position `Slot`.
     void ReOrderPets(const QString& Type, int Slot);
