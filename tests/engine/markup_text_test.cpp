@@ -229,3 +229,23 @@ TEST(MarkupText, AnimatedPassagesRedrawWithTheClockAndPlainOnesDoNot) {
     EXPECT_NEAR(faded.left, bright.left, 2);
     EXPECT_LT(inkOf(fading, reddish).count, bright.count);
 }
+
+TEST(MarkupText, AnimatedTextAfterMarksThatStartAStyleRunStillShows) {
+    // The marks join the letter before them although a tag stands between; every glyph of
+    // the passage after them must still be drawn, where it would stand without the marks.
+    View view;
+    const QString wave =
+        QStringLiteral("[color=red][wave amp=50.0 freq=5.0 connected=1]MMMM[/wave][/color]");
+    view.item().setText(QStringLiteral("MM") + wave);
+    const Ink bare = inkOf(view.grab(), reddish);
+    view.item().setText(QStringLiteral("MM[color=lime]\u0301\u0301[/color]") + wave);
+    const Ink marked = inkOf(view.grab(), reddish);
+    EXPECT_NEAR(marked.left, bare.left, 3);
+    EXPECT_NEAR(marked.right, bare.right, 3);
+    EXPECT_NEAR(marked.count, bare.count, bare.count / 10);
+    // Once a position past the end of the text.
+    view.item().setText(
+        QStringLiteral("[font_size=0][color=red]\u0301\u0301[wave amp=1e308 freq=nan][lb]"));
+    EXPECT_EQ(view.item().totalCharacters(), 14);
+    view.grab();
+}

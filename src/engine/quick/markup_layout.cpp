@@ -201,14 +201,18 @@ void MarkupLayout::placeGlyphs(Block& b) const {
     const QPointF origin = layout->position();
     int pos = 0;
     int index = 0;
+    int spanEnd = 0;
     for (const markup::Span& s : b.source.spans) {
-        const int spanEnd = pos + (s.isImage ? 1 : int(s.text.size()));
+        // A cluster belongs to the span it starts in, even when its marks run on into the
+        // next span; that span's own clusters start after them.
+        spanEnd += s.isImage ? 1 : int(s.text.size());
         while (pos < spanEnd) {
             const int end = b.clusterEnds.isEmpty() ? pos + 1 : b.clusterEnds.value(index, spanEnd);
             if (s.style.animated() && !s.isImage) {
                 QFont f = font_;
                 if (s.style.fontSize > 0) f.setPixelSize(s.style.fontSize);
                 const QTextLine line = layout->lineForTextPosition(pos);
+                if (!line.isValid()) break;
                 Glyph g;
                 g.text = text.mid(pos, end - pos);
                 g.font = f;
