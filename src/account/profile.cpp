@@ -369,6 +369,8 @@ void Profile::_on_check_box_toggled(bool on) {
 }
 
 void Profile::_on_new_username_button_pressed() {
+    // One request at a time: a second press must not replace what the first one sent.
+    if (changeUsername_ && changeUsername_->busy()) return;
     const QString wanted = NewUsername->text();
     if (wanted.isEmpty()) {
         NameErrorLog->setText(kYellow + QStringLiteral("Please enter\nnew username"));
@@ -406,6 +408,7 @@ void Profile::_on_change_username_request_completed(bool success, const QString&
 }
 
 void Profile::_on_new_password_button_pressed() {
+    if (changePassword2_ && changePassword2_->busy()) return;
     const QString current = OldPassword->text();
     const QString wanted = DialogNewPassword->text();
     QString problem;
@@ -456,6 +459,7 @@ void Profile::_on_change_password_button_pressed() {
 }
 
 void Profile::_on_submit_new_password_button_pressed() {
+    if (changePassword_ && changePassword_->busy()) return;
     const QString wanted = NewPassword->text();
     if (wanted.isEmpty() || wanted != ConfirmNewPassword->text()) {
         PasswordError->setText(QStringLiteral("Confirm New password"));
@@ -487,6 +491,7 @@ void Profile::PasswordChangeCompleted(bool success, const QString& message) {
 }
 
 void Profile::_on_button_pressed() {
+    if (changeEmail_ && changeEmail_->busy()) return;
     const QString password = EmailPassword->text();
     const QString address = EmailPassword2->text();
     if (password.isEmpty() || address.isEmpty()) {

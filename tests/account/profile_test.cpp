@@ -191,6 +191,9 @@ TEST_F(ProfileAccount, ARenameTakesEffectEverywhereAndTheNextSaveGoesUnderIt) {
 
     p().NewUsername->setText("Annabel");
     p().NewUsernameButton->click();
+    // A program press while the request is out sends nothing and changes nothing.
+    p().NewUsername->setText("Zed");
+    p().NewUsernameButton->press();
     ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
     EXPECT_EQ(p().NameErrorLog->text(),
               "[center][font_size=45][color=green]Username successfully\nchanged");
