@@ -58,4 +58,16 @@ QString keyPriceText(qint64 amount) {
     return QString::number(amount);
 }
 
+QString townPriceText(double price) {
+    struct Unit {
+        double below, unit;
+        const char* suffix;
+    };
+    static const Unit units[] = {{1e5, 1, ""}, {1e7, 1e3, "k"}, {1e9, 1e6, "m"}, {1e13, 1e9, "b"}};
+    for (const Unit& u : units)
+        if (price < u.below)
+            return QString::number(qint64(std::floor(price / u.unit))) + QLatin1String(u.suffix);
+    return QString::number(qint64(std::floor(price / 1e12))) + u't';
+}
+
 } // namespace engine

@@ -1,0 +1,33 @@
+#include "economy/town_name.h"
+
+#include "core/game_manager.h"
+#include "economy/town_view.h"
+#include "engine/timer.h"
+
+namespace economy {
+
+NameTown::NameTown(core::GameManager& root, TownView& view, engine::Control* town)
+    : engine::Control(QStringLiteral("NameTown"), town),
+      LineEdit(new engine::LineEdit(QStringLiteral("LineEdit"), this)),
+      Button(new engine::Button(QStringLiteral("Button"), this)), root_(root), view_(view) {
+    LineEdit->setPlaceholder(QStringLiteral("Town name"));
+    Button->setText(QStringLiteral("Name Town"));
+    Button->setDisabled(true);
+    connect(Button, &engine::Button::pressed, this, &NameTown::_on_button_pressed);
+}
+
+void NameTown::_on_button_pressed() {
+    // A program press runs even on the disabled button: an empty name is still refused.
+    if (LineEdit->text().isEmpty()) return;
+    root_.TownName = LineEdit->text();
+    view_.Calibrate();
+    view_.ShowTownName = 0;
+    hide();
+    root_.townTimer().setPaused(false);
+}
+
+void NameTown::frameUpdate() {
+    Button->setDisabled(LineEdit->text().isEmpty());
+}
+
+} // namespace economy
