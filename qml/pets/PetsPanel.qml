@@ -1,4 +1,5 @@
 import QtQuick
+import "../shell"
 
 // The pets panel: five tabs of pet buttons (a tap makes the pet active, a quick second tap
 // closes the panel), the favourites window and its editor. Parked off screen until the
@@ -35,18 +36,10 @@ Item {
     }
     PanelButton {
         target: view.m.find("FavButton")
-        x: 430
+        x: 436
         y: 16
         width: 180
         height: 56
-    }
-    PanelButton {
-        target: view.m.find("Button14")
-        x: 626
-        y: 16
-        width: 70
-        height: 56
-        accent: "#d9534f"
     }
 
     Row {
@@ -103,5 +96,9 @@ Item {
         y: 84
         width: 680
         height: 756
+    }
+
+    CloseButton {
+        panel: view.m
     }
 }

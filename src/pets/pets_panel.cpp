@@ -56,14 +56,11 @@ Pets::Pets(core::GameManager& root, engine::Node* canvas)
       EditFavs(new engine::Button(QStringLiteral("EditFavs"), FavouritePets)),
       EditFavourites(new engine::Control(QStringLiteral("EditFavourites"), FavouritePets)),
       FinishEditing(new engine::Button(QStringLiteral("FinishEditing"), EditFavourites)),
-      Button14(new engine::Button(QStringLiteral("Button14"), this)),
       DoubleClickTimer(new engine::Timer(root.loop(), QStringLiteral("DoubleClickTimer"), this,
                                          kDoubleTapSeconds, true)),
       root_(root) {
     buildTabs();
     buildFavourites();
-    Button14->setText(QStringLiteral("X"));
-    connect(Button14, &engine::Button::pressed, this, &Pets::_on_pressed);
     connect(DoubleClickTimer, &engine::Timer::timeout, this, &Pets::_on_double_click_timer_timeout);
     root_.loop().onFrame(this, [this](double) { frameUpdate(); });
 
@@ -163,7 +160,7 @@ void Pets::_on_list_button_pressed(const Pet& pet) {
 void Pets::TrackDoubleClick() {
     if (DoubleClick == 1) {
         // Stays 1 until the window runs out, after the panel has closed too.
-        Button14->press();
+        if (engine::Button* close = closeButton()) close->press();
         return;
     }
     DoubleClick = 1;
@@ -229,11 +226,8 @@ void Pets::_on_editor_button_pressed(const Pet& pet) {
     ReOrderPets(name, index);
 }
 
-void Pets::_on_pressed() {
-    if (auto* window = find<engine::Control>(QStringLiteral("PetDescription"))) window->hide();
-    EditFavourites->hide();
-    if (auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation")))
-        navigation->GrindButton->press();
+engine::Button* Pets::closeButton() const {
+    return find<engine::Button>(QStringLiteral("CloseButton"));
 }
 
 } // namespace pets

@@ -94,7 +94,6 @@ public:
     QList<FavouriteButton*> EditorButtons;
     QList<engine::Button*> SlotButtons;
     engine::Button* FinishEditing;
-    engine::Button* Button14;
     engine::Timer* DoubleClickTimer;
 
     PetQuickMenu& quickMenu() const { return *quickMenu_; }
@@ -117,9 +116,9 @@ public:
     // Slots are counted from 1.
     void _on_slot_pressed(int slot);
     void _on_editor_button_pressed(const Pet& pet);
-    // The shared close button: hides the description window and the editor, then goes back
-    // to the grind screen.
-    void _on_pressed();
+    // The shared close button every sliding panel has (made by the side menu); nullptr
+    // before the menu exists.
+    engine::Button* closeButton() const;
 
     void frameUpdate();
 

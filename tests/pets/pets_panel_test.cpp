@@ -98,6 +98,7 @@ TEST_F(PetsTest, SecondTapWithinTheWindowClosesThePanelWithTheSecondPet) {
     EXPECT_EQ(root.ActivePet, "Imp");
     scene.advance(kSlideFrames);
     EXPECT_EQ(panel.position(), kPanelClosed);
+    EXPECT_EQ(navigation.opened, 0);
     // Still inside the window after the close; it runs out on its own.
     EXPECT_EQ(panel.DoubleClick, 1);
     scene.loop().advanceSeconds(pets::Pets::kDoubleTapSeconds);
@@ -183,14 +184,14 @@ TEST_F(PetsTest, InfoButtonsAskTheDescriptionWindowForTheirPet) {
         listButton(name).find<engine::Button>("PetInfoButton")->press();
     EXPECT_EQ(window->shown, QStringList({"Pumpkin", "Book"}));
     // The close button hides the window along with the editor.
-    panel.Button14->press();
+    panel.closeButton()->press();
     EXPECT_FALSE(window->visible());
 }
 
 TEST_F(PetsTest, CloseButtonHidesTheEditorButKeepsTheFavouritesWindow) {
     navigation.PetsButton->press();
     openEditor();
-    panel.Button14->click();
+    panel.closeButton()->click();
     scene.advance(kSlideFrames);
     EXPECT_FALSE(panel.EditFavourites->visible());
     EXPECT_TRUE(panel.FavouritePets->visible());
