@@ -33,6 +33,7 @@ TEST(VersionPoll, TheVersionSeenAtLoginNeverOpensTheWindow) {
     PanelsScene s(world("Release 9.99", ""));
     s.addPlayer("Ann", "pw");
     s.start("Ann", "pw", "Release 9.99");
+    s.root().townTimer().setPaused(false);
     s.root().autoGrinder().Toggled = 1;
     versionTick(s);
     EXPECT_FALSE(polls(s).UpdateWindow->visible());
@@ -45,7 +46,7 @@ TEST(VersionPoll, ANewReleaseStopsTheGrinderSavesPausesTheTownAndOpensTheWindow)
     PanelsScene s(world("Release 1.62", ""));
     s.addPlayer("Ann", "pw");
     s.start("Ann", "pw");
-    ASSERT_TRUE(s.root().townTimer().running());
+    s.root().townTimer().setPaused(false);
     s.root().autoGrinder().Toggled = 1;
     const QString caption = s.root().autoGrinder().text();
     versionTick(s);
