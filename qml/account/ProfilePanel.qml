@@ -181,7 +181,7 @@ Item {
             x: 30
             y: 90
             width: parent.width - 60
-            height: 760
+            height: 600
             radius: 20
             color: "#211a28"
             border.color: view.gold

@@ -71,6 +71,19 @@ std::unique_ptr<QObject> titlesScene(AppHost& host) {
     return root;
 }
 
+// The account-change dialog after a refused rename.
+std::unique_ptr<QObject> profileDialogScene(AppHost& host) {
+    auto root = seasonedPlayer(host);
+    openProfile(*root);
+    auto* profile = root->canvas()->find<account::Profile>(QStringLiteral("Profile"));
+    profile->ChangeUsernameButton->press();
+    profile->NewUsername->setText(QStringLiteral("Thornwick"));
+    profile->NameErrorLog->setText(
+        QStringLiteral("[center][font_size=45][color=red]Username not changed\n[color=orange]That "
+                       "name is already taken."));
+    return root;
+}
+
 // The board's first page as a reply brings it, with the player's own row and a row
 // searched for.
 std::unique_ptr<QObject> leaderboardScene(AppHost& host) {
@@ -123,6 +136,8 @@ void registerAccountScenes(AppHost& host) {
                                 [&host] { return profileScene(host); });
     host.scenes().registerScene(QStringLiteral("titles"), view,
                                 [&host] { return titlesScene(host); });
+    host.scenes().registerScene(QStringLiteral("profile-dialog"), view,
+                                [&host] { return profileDialogScene(host); });
     host.scenes().registerScene(QStringLiteral("leaderboard"), view,
                                 [&host] { return leaderboardScene(host); });
 }
