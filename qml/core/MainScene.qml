@@ -365,6 +365,7 @@ Item {
     UpdateWindow {}
     SaveBanner {}
 
-    // The frame counter, over everything.
+    // The start's fade-in over everything, and the frame counter above it.
+    IntroCover {}
     FpsCounter {}
 }

@@ -1,8 +1,8 @@
 import QtQuick
 
 // The main screen's shortcuts on the stage: two columns right of the creature for the
-// panels reached most, and the boss and crucible shortcuts beside the steed badge while
-// there is a boss or a crucible to reach. The loot log's expansion hides them.
+// panels reached most, the crucible's among them once it is reached, and the boss shortcut
+// below the creature while a boss is on its way. The loot log's expansion hides them.
 Item {
     id: bar
     readonly property var canvas: Scenes.root.find("Canvas")
@@ -26,7 +26,9 @@ Item {
                 { name: "GatheringButton", icon: "qrc:/assets/shovel.png", accent: "#8fbf6a" },
                 { name: "PetButton", icon: "qrc:/assets/menu/pets.png", accent: "#e39a5a" },
                 { name: "SteedButton", icon: "qrc:/assets/menu/steeds.png", accent: "#e8c230" },
-                { name: "MapDungeonButton", icon: "qrc:/assets/menu/map.png", accent: "#d9b36c" }
+                { name: "MapDungeonButton", icon: "qrc:/assets/menu/map.png", accent: "#d9b36c" },
+                // Last, so that it leaves no gap while it is hidden.
+                { name: "CrucibleButtonMS", icon: "qrc:/assets/menu/crucible.png", accent: "#e0603c" }
             ]
             ShortcutButton {
                 required property var modelData
@@ -40,21 +42,10 @@ Item {
     }
 
     ShortcutButton {
-        target: bar.canvas.find("CrucibleButtonMS")
-        iconSource: "qrc:/assets/menu/crucible.png"
-        accent: "#e0603c"
-        x: 112
-        y: 184
-        width: 62
-        height: 62
-    }
-    ShortcutButton {
         target: bar.canvas.find("BossButton")
         iconSource: "qrc:/assets/menu/bosses.png"
         accent: "#d94c4c"
-        x: 112
-        y: 268
-        width: 62
-        height: 62
+        x: 476
+        y: 284
     }
 }

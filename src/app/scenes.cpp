@@ -9,6 +9,7 @@
 #include "app/account_scenes.h"
 #include "app/app_host.h"
 #include "app/crafting_scenes.h"
+#include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "core/gathering.h"
 #include "economy/seasons.h"
@@ -201,13 +202,15 @@ void registerShellScenes(AppHost& host) {
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
         });
     });
-    // Inside a dungeon with the crucible reached: every shortcut of the main screen shows.
+    // Inside a dungeon with the crucible reached and a boss on its way: every shortcut of
+    // the main screen shows.
     scenes.registerScene(QStringLiteral("shortcuts"), view, [&host] {
         return shellScene(host, 16777216, [](core::GameManager& g) {
             g.canvas()
                 ->find<engine::Button>(
                     QStringLiteral("Map/LocationContainer/High Tier/TowerMapButton"))
                 ->press();
+            g.bosses().Spawning = 1;
         });
     });
 }
