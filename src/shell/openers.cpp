@@ -106,8 +106,6 @@ void Navigation::wireOpeners() {
         {"Town/OpenDefence", &Navigation::_on_open_defence_pressed},
         {"SiegeBanner", &Navigation::_on_siege_banner_button_pressed},
         {"Defence/ReturnButton", &Navigation::_on_return_button_pressed},
-        {"Map/LocationContainer/Gathering/GatheringButton",
-         &Navigation::_on_gathering_button_pressed},
         {"GrindBox/AutoGrinderSettings", &Navigation::_on_auto_grinder_settings_pressed},
     };
     for (const auto& [path, handler] : inPanels)
