@@ -261,7 +261,7 @@ void Steeds::logIf(qint64 core::LootLogFiltering::*filter, const QString& line) 
 }
 
 bool Steeds::ownsSteed(const Steed& s) const {
-    return root_.*(s.mount) != 0;
+    return root_.*(s.mount) == 1;
 }
 
 void Steeds::buyFeed(const FeedPack& pack) {

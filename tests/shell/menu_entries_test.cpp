@@ -81,7 +81,9 @@ TEST(SteedsEntry, ShowsTheElementsOfOwnedMountsOnly) {
     TestScene s;
     pets::Steeds& st = s.root().steeds();
     s.root().RadiantMount = 1;
+    s.root().CelestialMount = 2; // any value but 1 is not owned
     openThroughMenu(s, nav(s).SteedsButton);
+    EXPECT_FALSE(st.CelestialSteedButton->visible());
     EXPECT_FALSE(st.OmenSteedButton->visible());
     EXPECT_FALSE(st.OmenProgressBar->visible());
     EXPECT_FALSE(st.OmenCallout->visible());
