@@ -5,6 +5,7 @@
 #include "core/loot_log_filtering.h"
 #include "core/sound_player.h"
 #include "economy/wheel.h"
+#include "events/quest_effects.h"
 #include "events/random_event.h"
 
 #include <cmath>
@@ -105,6 +106,7 @@ void RandomEvent::applyQuestKind(int k, const QString& kind, double amount) {
     } else if (kind == u"OmenMount") {
         root_.OmenMount += qint64(amount);
         root_.OmenQuest = 3;
+        if (QuestEffects* effects = QuestEffects::of(root_)) effects->setOmenShown(false);
         log.appendIf(shown, QStringLiteral("\nGained [color=red]The Omen Steed.[/color]"));
     }
     // Only the Omen start marks its first option with the amount 0.

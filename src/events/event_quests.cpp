@@ -2,6 +2,8 @@
 // timed pick) and the Celestial chain's two, opened by the welcome-back dialog and the boss
 // kill.
 #include "core/game_manager.h"
+#include "events/quest_effects.h"
+#include "events/quest_stories.h"
 #include "events/random_event.h"
 
 namespace events {
@@ -15,21 +17,56 @@ const QString kCelestialWordsEnd = QStringLiteral("[/color][/wave]");
 
 } // namespace
 
+QString stories::omenStart() {
+    return QStringLiteral(
+               "\n[font_size=25]You walk until the ground thins beneath your feet and the "
+               "stars go out one by one. Here, at the very edge of existence, there is no "
+               "sound at all, not even your own breath.\n\nThen something turns towards you "
+               "in the dark: a horror with no shape that your eyes can hold. When it speaks, "
+               "the words come from inside your own skull.\n\n") +
+           kOmenWords +
+           QStringLiteral("THE OMEN STEED AWAITS HIS RIDER. SEEK HIM IN THE DARKEST OF "
+                          "PLACES, WHERE THE FACELESS ONE IS FOUND.") +
+           kOmenWordsEnd;
+}
+
+QString stories::omenFinish() {
+    return QStringLiteral("[font_size=25]") + kOmenWords +
+           QStringLiteral("THIRTEEN SHARDS. THIRTEEN SEALS BROKEN. THE HOOVES OF "
+                          "DAMNATION THUNDER FROM THE VOID, AND HE KNEELS BEFORE YOU.\n\n"
+                          "RIDE, PROPHECISED ONE. RIDE, AND LET THE WORLD TREMBLE.") +
+           kOmenWordsEnd;
+}
+
+QString stories::celestialStart() {
+    return QStringLiteral("\n[font_size=25]The town is loud with traders and travellers when the "
+                          "first shooting star crosses the sky. Then comes another, and another, "
+                          "until the whole night is streaked with light and the busy streets fall "
+                          "silent.\n\nOne star does not fade. It falls to the square and becomes a "
+                          "horse of living starlight, its mane full of tiny constellations. It "
+                          "looks only at you.\n\n") +
+           kCelestialWords +
+           QStringLiteral("\"Evil-doers rule in their domains, far from the light of the "
+                          "stars. Vanquish them, and I shall return to you.\"") +
+           kCelestialWordsEnd;
+}
+
+QString stories::celestialFinish() {
+    return QStringLiteral("\n[font_size=25]The battle is over, and the last of the evil-doers lies "
+                          "still. As the dust settles, the sky above you fills with stars, and the "
+                          "horse of starlight walks down out of them as if down a staircase.\n\n") +
+           kCelestialWords +
+           QStringLiteral("\"You have vanquished the strongest of them. A new age begins, an "
+                          "age of stars, and you shall ride at its head.\"") +
+           kCelestialWordsEnd;
+}
+
 void RandomEvent::VoidQuestStart() {
     root_.OmenQuest = 1;
+    if (QuestEffects* effects = QuestEffects::of(root_)) effects->setOmenShown(true);
     const QString option = QStringLiteral("I will seek him");
     SetUpEvent(QStringLiteral("[center][font_size=40][color=red]The Prophecised Rider[/color]"),
-               QStringLiteral(
-                   "\n[font_size=25]You walk until the ground thins beneath your feet and the "
-                   "stars go out one by one. Here, at the very edge of existence, there is no "
-                   "sound at all, not even your own breath.\n\nThen something turns towards you "
-                   "in the dark: a horror with no shape that your eyes can hold. When it speaks, "
-                   "the words come from inside your own skull.\n\n") +
-                   kOmenWords +
-                   QStringLiteral("THE OMEN STEED AWAITS HIS RIDER. SEEK HIM IN THE DARKEST OF "
-                                  "PLACES, WHERE THE FACELESS ONE IS FOUND.") +
-                   kOmenWordsEnd,
-               {option, option, option});
+               stories::omenStart(), {option, option, option});
     // The zero amount on the first option is the prophecy's mark; the gold it names is none.
     setQuestOptions(QStringLiteral("Gold"));
     Option1Amount = Option2Amount = Option3Amount = 0;
@@ -38,12 +75,7 @@ void RandomEvent::VoidQuestStart() {
 void RandomEvent::VoidQuestFinish() {
     const QString option = QStringLiteral("Mount The Omen Steed");
     SetUpEvent(QStringLiteral("[center][font_size=40][color=red]The Hooves Of Damnation[/color]"),
-               QStringLiteral("[font_size=25]") + kOmenWords +
-                   QStringLiteral("THIRTEEN SHARDS. THIRTEEN SEALS BROKEN. THE HOOVES OF "
-                                  "DAMNATION THUNDER FROM THE VOID, AND HE KNEELS BEFORE YOU.\n\n"
-                                  "RIDE, PROPHECISED ONE. RIDE, AND LET THE WORLD TREMBLE.") +
-                   kOmenWordsEnd,
-               {option, option, option});
+               stories::omenFinish(), {option, option, option});
     root_.OmenMount = 1;
     setQuestOptions(QStringLiteral("OmenMount"));
 }
@@ -53,32 +85,14 @@ void RandomEvent::CelestialQuestStart() {
     const QString option = QStringLiteral("I will vanquish evil");
     SetUpEvent(
         QStringLiteral("[center][font_size=40][color=cyan]The Celestial Concordiant[/color]"),
-        QStringLiteral("\n[font_size=25]The town is loud with traders and travellers when the "
-                       "first shooting star crosses the sky. Then comes another, and another, "
-                       "until the whole night is streaked with light and the busy streets fall "
-                       "silent.\n\nOne star does not fade. It falls to the square and becomes a "
-                       "horse of living starlight, its mane full of tiny constellations. It "
-                       "looks only at you.\n\n") +
-            kCelestialWords +
-            QStringLiteral("\"Evil-doers rule in their domains, far from the light of the "
-                           "stars. Vanquish them, and I shall return to you.\"") +
-            kCelestialWordsEnd,
-        {option, option, option});
+        stories::celestialStart(), {option, option, option});
     setQuestOptions(QStringLiteral("Celestial Concordiant"));
 }
 
 void RandomEvent::CelestialQuestFinish() {
     const QString option = QStringLiteral("Accept The Age Of Stars");
-    SetUpEvent(
-        QStringLiteral("[center][font_size=40][color=cyan]The Age Of Stars[/color]"),
-        QStringLiteral("\n[font_size=25]The battle is over, and the last of the evil-doers lies "
-                       "still. As the dust settles, the sky above you fills with stars, and the "
-                       "horse of starlight walks down out of them as if down a staircase.\n\n") +
-            kCelestialWords +
-            QStringLiteral("\"You have vanquished the strongest of them. A new age begins, an "
-                           "age of stars, and you shall ride at its head.\"") +
-            kCelestialWordsEnd,
-        {option, option, option});
+    SetUpEvent(QStringLiteral("[center][font_size=40][color=cyan]The Age Of Stars[/color]"),
+               stories::celestialFinish(), {option, option, option});
     root_.CelestialMount = 1;
     setQuestOptions(QStringLiteral("Celestial Steed"));
 }

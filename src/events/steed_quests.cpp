@@ -1,6 +1,7 @@
 // The steed quest events that the loot's rolls open on the random event panel: the Beast
 // King's start and finish (pet roll) and the Radiant quest's (gathering grounds).
 #include "core/game_manager.h"
+#include "events/quest_stories.h"
 #include "events/random_event.h"
 
 namespace events {
@@ -14,10 +15,54 @@ const QString kRadiantWords =
 const QString kWordsEnd = QStringLiteral("[/color][/pulse]");
 
 QString story(const QString& narrative, const QString& effect, const QString& words) {
-    return QStringLiteral("\n[font_size=25]") + narrative + effect + words + kWordsEnd;
+    return QStringLiteral("\n") + stories::kStorySize + narrative + effect + words + kWordsEnd;
 }
 
 } // namespace
+
+QString stories::beastStart() {
+    return story(
+        QStringLiteral("A blow meant for you never lands: your pet leaps in its way and takes "
+                       "it, then limps back to your side. From the brush behind it rises a "
+                       "beast of thorns and claws, taller than any tree of the Hills. It "
+                       "lowers its great head to your wounded pet, then to you.\n\n"),
+        kBeastWords,
+        QStringLiteral("\"I am the King of all Beasts. This little one guards you "
+                       "as its own. Show me you are worthy of such love: find the "
+                       "homeless creatures of this land a home, and I shall "
+                       "return.\""));
+}
+
+QString stories::beastFinish() {
+    return story(
+        QStringLiteral("The ground trembles and the birds fall silent. The King of all "
+                       "Beasts strides out of the wilds once more, and behind him walk the "
+                       "creatures you gave a home, unafraid.\n\n"),
+        kBeastWords,
+        QStringLiteral("\"You kept your word, friend of beasts. Climb upon my back. "
+                       "From this day we fight side by side.\""));
+}
+
+QString stories::radiantStart() {
+    return story(QStringLiteral("You kneel to gather, and the ground before you begins to glow. A "
+                                "creature of pure light steps out of the shine, so bright that you "
+                                "must shield your eyes. It looks through you as if it could weigh "
+                                "every deed you have ever done.\n\n"),
+                 kRadiantWords,
+                 QStringLiteral("\"I am the light that judges. Bring me an offering "
+                                "gathered by your own hands, and I will weigh your "
+                                "worth.\""));
+}
+
+QString stories::radiantFinish() {
+    return story(QStringLiteral("Your offering is complete. The creature of light returns, and the "
+                                "shards you gathered rise from your pack and circle it like tiny "
+                                "suns. For a long moment it is silent.\n\n"),
+                 kRadiantWords,
+                 QStringLiteral("\"You have been weighed, and you are not found wanting. "
+                                "Take my light, and carry my judgement into the "
+                                "world.\""));
+}
 
 void RandomEvent::setQuestOptions(const QString& kind) {
     Option1Resource = Option2Resource = Option3Resource = kind;
@@ -28,31 +73,14 @@ void RandomEvent::BeastialQuestStart() {
     root_.BeastialQuest = 1;
     const QString option = QStringLiteral("I will find creatures");
     SetUpEvent(QStringLiteral("[center][font_size=40][color=green]The Beast King[/color]"),
-               story(QStringLiteral(
-                         "A blow meant for you never lands: your pet leaps in its way and takes "
-                         "it, then limps back to your side. From the brush behind it rises a "
-                         "beast of thorns and claws, taller than any tree of the Hills. It "
-                         "lowers its great head to your wounded pet, then to you.\n\n"),
-                     kBeastWords,
-                     QStringLiteral("\"I am the King of all Beasts. This little one guards you "
-                                    "as its own. Show me you are worthy of such love: find the "
-                                    "homeless creatures of this land a home, and I shall "
-                                    "return.\"")),
-               {option, option, option});
+               stories::beastStart(), {option, option, option});
     setQuestOptions(QStringLiteral("Beastial Task"));
 }
 
 void RandomEvent::BeastialQuestFinish() {
     const QString option = QStringLiteral("Fight Alongside The King Of Beasts");
-    SetUpEvent(
-        QStringLiteral("[center][font_size=40][color=green]King Of The Beasts[/color]"),
-        story(QStringLiteral("The ground trembles and the birds fall silent. The King of all "
-                             "Beasts strides out of the wilds once more, and behind him walk the "
-                             "creatures you gave a home, unafraid.\n\n"),
-              kBeastWords,
-              QStringLiteral("\"You kept your word, friend of beasts. Climb upon my back. "
-                             "From this day we fight side by side.\"")),
-        {option, option, option});
+    SetUpEvent(QStringLiteral("[center][font_size=40][color=green]King Of The Beasts[/color]"),
+               stories::beastFinish(), {option, option, option});
     root_.BeastialMount = 1;
     setQuestOptions(QStringLiteral("Beastial Steed"));
 }
@@ -60,32 +88,15 @@ void RandomEvent::BeastialQuestFinish() {
 void RandomEvent::RadiantQuestStart() {
     root_.RadiantQuest = 1;
     const QString option = QStringLiteral("I will gather");
-    SetUpEvent(
-        QStringLiteral("[center][font_size=40][color=yellow]The Glimmering[/color]"),
-        story(QStringLiteral("You kneel to gather, and the ground before you begins to glow. A "
-                             "creature of pure light steps out of the shine, so bright that you "
-                             "must shield your eyes. It looks through you as if it could weigh "
-                             "every deed you have ever done.\n\n"),
-              kRadiantWords,
-              QStringLiteral("\"I am the light that judges. Bring me an offering "
-                             "gathered by your own hands, and I will weigh your "
-                             "worth.\"")),
-        {option, option, option});
+    SetUpEvent(QStringLiteral("[center][font_size=40][color=yellow]The Glimmering[/color]"),
+               stories::radiantStart(), {option, option, option});
     setQuestOptions(QStringLiteral("Radiant Judgement"));
 }
 
 void RandomEvent::RadiantQuestFinish() {
     const QString option = QStringLiteral("Accept The Light");
-    SetUpEvent(
-        QStringLiteral("[center][font_size=40][color=yellow]The Judging Light[/color]"),
-        story(QStringLiteral("Your offering is complete. The creature of light returns, and the "
-                             "shards you gathered rise from your pack and circle it like tiny "
-                             "suns. For a long moment it is silent.\n\n"),
-              kRadiantWords,
-              QStringLiteral("\"You have been weighed, and you are not found wanting. "
-                             "Take my light, and carry my judgement into the "
-                             "world.\"")),
-        {option, option, option});
+    SetUpEvent(QStringLiteral("[center][font_size=40][color=yellow]The Judging Light[/color]"),
+               stories::radiantFinish(), {option, option, option});
     root_.RadiantMount = 1;
     setQuestOptions(QStringLiteral("Radiant Steed"));
 }
