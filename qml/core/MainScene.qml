@@ -2,8 +2,8 @@ import QtQuick
 import "../pets"
 import "../account"
 import "../shell"
-import "../challenges"
 import "../economy"
+import "../challenges"
 import "../events"
 import Brimvale.Engine
 
@@ -324,6 +324,7 @@ Item {
     }
 
     ShortcutButtons {}
+    TownNameCallout {}
 
     LootLogView {}
 
@@ -342,6 +343,7 @@ Item {
     LeaderboardPanel {}
     BossesPanel {}
     TheWheel {}
+    TownPanel {}
     CharmsPanel {}
     AlchemyPanel {}
     RitualsPanel {}

@@ -61,10 +61,10 @@ void connectPanels(AppHost& host, core::GameManager& root, account::SaveUpload& 
                 Qt::QueuedConnection);
         };
     };
-    account::connectAccountPanels(
-        root, upload, host.accounts().server(),
-        {later(QStringLiteral("login"), true), later(QStringLiteral("logged-out"), false),
-         account::LoginHandler::defaultStorePageUrl()});
+    account::connectAccountPanels(root, upload, host.accounts().server(),
+                                  {later(QStringLiteral("login"), true),
+                                   later(QStringLiteral("logged-out"), false),
+                                   account::LoginHandler::defaultStorePageUrl()});
 }
 
 // The screen a forced log-out leaves the player on.
@@ -286,6 +286,33 @@ std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
     }
     return root;
 }
+// The town opened from the menu part-way grown, or, with `naming`, a new player's town with
+// the naming window over it.
+std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    core::GameManager& g = *root;
+    if (!naming) {
+        g.TownName = QStringLiteral("Oakby [Vale]");
+        g.Armories = 64;
+        g.Mills = 58;
+        g.Stockpiles = 41;
+        g.ArmoryCost = 9400000;
+        g.MillCost = 3700000;
+        g.StockpileCost = 140000;
+        g.Wood = 8200000;
+        g.Herbs = 650000;
+        g.Ore = 12400000;
+    }
+    host.services().loop.advance(2);
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    nav->TownButton->press();
+    // Let the panel slide in and the citizens walk a little.
+    host.services().loop.advanceSeconds(2);
+    return root;
+}
+
 // The main scene as a timed random event waits for its choice: the story told in full, the
 // three options and the auto-pick bar running.
 std::unique_ptr<QObject> randomEventScene(AppHost& host) {
@@ -326,6 +353,10 @@ void registerScenes(AppHost& host) {
     registerShellScenes(host);
     registerAccountScenes(host);
     registerCraftingScenes(host);
+    host.scenes().registerScene(QStringLiteral("town"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return townScene(host, false); });
+    host.scenes().registerScene(QStringLiteral("town-naming"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return townScene(host, true); });
     host.scenes().registerScene(QStringLiteral("wheel"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, false); });
     host.scenes().registerScene(QStringLiteral("random-event"),

@@ -161,6 +161,20 @@ qint64 TownView::townLevel(const core::GameManager& root) {
     return (root.Armories + root.Mills + root.Stockpiles) / 3;
 }
 
+QList<QObject*> TownView::citizens() const {
+    QList<QObject*> list;
+    for (TownWalker* w : walkers)
+        if (qobject_cast<Citizen*>(w)) list.append(w);
+    return list;
+}
+
+QList<QObject*> TownView::clouds() const {
+    QList<QObject*> list;
+    for (TownWalker* w : walkers)
+        if (qobject_cast<Cloud*>(w)) list.append(w);
+    return list;
+}
+
 void TownView::Calibrate() {
     core::GameManager& g = root_;
     if (!g.TownName.isEmpty() && ShowTownName == 0)

@@ -89,6 +89,8 @@ public:
 // lines, the purchase buttons' prices, and the rename button.
 class TownView : public engine::Control {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject*> citizens READ citizens CONSTANT)
+    Q_PROPERTY(QList<QObject*> clouds READ clouds CONSTANT)
 public:
     TownView(core::GameManager& root, engine::Control* town);
 
@@ -110,6 +112,8 @@ public:
     QList<TownWalker*> walkers;     // citizens, then clouds
 
     static qint64 townLevel(const core::GameManager& root);
+    QList<QObject*> citizens() const;
+    QList<QObject*> clouds() const;
 
 private:
     void walk(double delta);
