@@ -108,7 +108,9 @@ Item {
                 ShellButton {
                     required property var modelData
                     target: menu.nav.find("VboxLeft2/" + modelData.name)
-                    iconSource: "qrc:/assets/menu/" + modelData.icon + ".png"
+                    // An entry may carry its own seasonal icon (the wheel's gift in December).
+                    iconSource: target && target.icon !== "" ? "qrc:/" + target.icon
+                                                             : "qrc:/assets/menu/" + modelData.icon + ".png"
                     accent: modelData.accent
                     lockable: true
                     width: 318
