@@ -32,6 +32,8 @@
 #include "economy/wheel_buy.h"
 #include "events/quests.h"
 #include "events/random_event.h"
+#include "pets/arena.h"
+#include "pets/pet_description.h"
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
 #include "shell/navigation.h"
@@ -128,6 +130,8 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     gearParticles_ = new ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas_);
     steeds_ = new pets::Steeds(*this, canvas_);
     pets_ = new pets::Pets(*this, canvas_);
+    new pets::PetDescription(*this, pets_);
+    new pets::BattleArena(*this, canvas_);
     account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);

@@ -179,6 +179,7 @@ public:
 } // namespace
 
 TEST_F(PetsTest, InfoButtonsAskTheDescriptionWindowForTheirPet) {
+    delete panel.find("PetDescription"); // the real window gives way to the stand-in
     auto* window = new DescriptionWindow("PetDescription", &panel);
     for (const char* name : {"Pumpkin", "Book"})
         listButton(name).find<engine::Button>("PetInfoButton")->press();
