@@ -344,6 +344,7 @@ Item {
     BossesPanel {}
     TheWheel {}
     TownPanel {}
+    BonesPanel {}
     CharmsPanel {}
     AlchemyPanel {}
     RitualsPanel {}

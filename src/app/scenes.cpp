@@ -9,6 +9,7 @@
 #include "app/account_scenes.h"
 #include "app/app_host.h"
 #include "app/crafting_scenes.h"
+#include "challenges/bones.h"
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "core/gathering.h"
@@ -313,6 +314,28 @@ std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
     return root;
 }
 
+// The bones game opened from the menu, a throw landed and the next one rolling.
+std::unique_ptr<QObject> bonesScene(AppHost& host) {
+    auto root = std::make_unique<core::GameManager>(host.services());
+    root->_ready();
+    core::GameManager& g = *root;
+    g.TownName = QStringLiteral("Oakby");
+    g.Gold = 4800000;
+    for (auto& slot : g.Slots)
+        slot.second = 4096;
+    host.services().loop.advance(2);
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    nav->BonesButton->press();
+    challenges::BonesGame& bones = g.bonesGame();
+    bones.SpinBox->setValue(250000);
+    bones.Button->press();
+    host.services().loop.advanceSeconds(4);
+    bones.RollAgainButton->press();
+    host.services().loop.advanceSeconds(0.5);
+    return root;
+}
+
 // The main scene as a timed random event waits for its choice: the story told in full, the
 // three options and the auto-pick bar running.
 std::unique_ptr<QObject> randomEventScene(AppHost& host) {
@@ -353,6 +376,8 @@ void registerScenes(AppHost& host) {
     registerShellScenes(host);
     registerAccountScenes(host);
     registerCraftingScenes(host);
+    host.scenes().registerScene(QStringLiteral("bones"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return bonesScene(host); });
     host.scenes().registerScene(QStringLiteral("town"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return townScene(host, false); });
     host.scenes().registerScene(QStringLiteral("town-naming"), QStringLiteral("core/MainScene.qml"),
