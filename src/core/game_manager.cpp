@@ -36,6 +36,7 @@
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
+#include "shell/help.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/world_map.h"
@@ -135,6 +136,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
+    new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
 }
 
 GameManager::~GameManager() = default;
