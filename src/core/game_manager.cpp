@@ -36,6 +36,7 @@
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
+#include "shell/dev_menu.h"
 #include "shell/help.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
@@ -137,6 +138,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
     new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
+    new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
 }
 
 GameManager::~GameManager() = default;
