@@ -271,15 +271,20 @@ void BonesGame::frameUpdate() {
         jackpot();
 }
 
+// A finished game leaves only the way back to the buy-in.
+void BonesGame::showEndOnly() {
+    EndGameButton->show();
+    RollAgainButton->hide();
+    CashOutButton->hide();
+}
+
 void BonesGame::bust() {
     CanRoll = 1;
     WinningsLabel->setModulate(kRed);
     WinningsLabel->setText(QStringLiteral("Lost it all!"));
     PotLabel->setText(QStringLiteral("Bust!"));
     root_.lootLog().appendText(QStringLiteral("\n[color=red]Bust! Lost it all![/color]"));
-    EndGameButton->show();
-    RollAgainButton->hide();
-    CashOutButton->hide();
+    showEndOnly();
     RollGambler();
 }
 
@@ -293,9 +298,7 @@ void BonesGame::jackpot() {
     const qint64 won = Pot + winnings();
     WinningsLabel->setText(QStringLiteral("Won: ") + QString::number(won));
     WinningsLabel->setModulate(kGreen);
-    EndGameButton->show();
-    RollAgainButton->hide();
-    CashOutButton->hide();
+    showEndOnly();
     root_.Gold += won;
     root_.lootLog().appendText(
         QStringLiteral("\n[color=green]J[/color][color=white]A[/color][color=green]C[/color]"

@@ -117,6 +117,7 @@ private:
     void addToAmount(double amount);
     void throwDice();
     void frameUpdate();
+    void showEndOnly();
     void bust();
     void jackpot();
     void rollTitle(const QString& title);
