@@ -41,6 +41,8 @@ Item {
     }
 
     SeasonalDecorations {}
+    // The backdrops of the steed quests under way.
+    QuestEffects {}
 
     // Power and the town.
     Rectangle {
@@ -348,6 +350,7 @@ Item {
     CharmsPanel {}
     AlchemyPanel {}
     RitualsPanel {}
+    QuestsPanel {}
 
     // The side menu over the panels it slides in.
     SideMenu {}

@@ -354,6 +354,8 @@ std::unique_ptr<QObject> randomEventScene(AppHost& host) {
 void registerBossScenes(AppHost& host);
 // The pets' scenes (pet_scenes.cpp).
 void registerPetScenes(AppHost& host);
+// The quest log and the quest backdrops (quest_scenes.cpp).
+void registerQuestScenes(AppHost& host);
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
@@ -391,6 +393,7 @@ void registerScenes(AppHost& host) {
                                 [&host] { return wheelScene(host, true); });
     registerBossScenes(host);
     registerPetScenes(host);
+    registerQuestScenes(host);
 }
 
 } // namespace app
