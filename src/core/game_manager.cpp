@@ -36,8 +36,6 @@
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
-#include "shell/dev_menu.h"
-#include "shell/help.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/world_map.h"
@@ -137,8 +135,6 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
-    new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
-    new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
 }
 
 GameManager::~GameManager() = default;
