@@ -35,7 +35,10 @@
 #include "pets/arena.h"
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
+#include "pets/wandering_pets.h"
 #include "pets/steeds.h"
+#include "shell/dev_menu.h"
+#include "shell/help.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/world_map.h"
@@ -132,9 +135,14 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     pets_ = new pets::Pets(*this, canvas_);
     new pets::PetDescription(*this, pets_);
     new pets::BattleArena(*this, canvas_);
+    new pets::PetDogs(*this, canvas_);
     account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
+    // Hears the menu button once the menu has wired it.
+    new pets::DogButtonRoll(*this, canvas_);
+    new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
+    new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
 }
 
 GameManager::~GameManager() = default;
