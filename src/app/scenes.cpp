@@ -4,6 +4,7 @@
 #include "account/account_services.h"
 #include "account/login_handler.h"
 #include "account/logout_screen.h"
+#include "account/name_eggs.h"
 #include "account/save_record.h"
 #include "account/save_upload.h"
 #include "app/account_scenes.h"
@@ -91,6 +92,7 @@ std::unique_ptr<QObject> mainScene(AppHost& host) {
         [&host] { host.scenes().switchTo(QStringLiteral("main")); }, Qt::QueuedConnection);
     root->_ready();
     connectPanels(host, *root, upload);
+    account::startNameEggs(*root, accounts.saveManager());
     return root;
 }
 
