@@ -3,6 +3,7 @@
 // and Celestial backdrops under way together.
 #include "app/app_host.h"
 #include "core/game_manager.h"
+#include "events/quest_daily.h"
 #include "events/quests.h"
 #include "shell/navigation.h"
 
@@ -46,6 +47,20 @@ std::unique_ptr<QObject> questBackdropsScene(AppHost& host) {
     return root;
 }
 
+// The daily quest panel on the 8th of the month, Snorg's Scheme's second room with its
+// choices.
+std::unique_ptr<QObject> dailyQuestScene(AppHost& host) {
+    engine::ManualClock eighth(
+        QDateTime(QDate(2027, 1, 8), QTime(10, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    engine::Services s = host.services();
+    auto panel =
+        std::make_unique<events::DailyQuests>(engine::Services{s.loop, s.rng, eighth, s.platform});
+    panel->BeginButton->press();
+    panel->BeginButton->press();
+    s.loop.advance(2000);
+    return panel;
+}
+
 } // namespace
 
 void registerQuestScenes(AppHost& host) {
@@ -54,6 +69,9 @@ void registerQuestScenes(AppHost& host) {
                                 [&host] { return questLogScene(host); });
     host.scenes().registerScene(QStringLiteral("quest-backdrops"), view,
                                 [&host] { return questBackdropsScene(host); });
+    host.scenes().registerScene(QStringLiteral("daily-quest"),
+                                QStringLiteral("events/QuestDaily.qml"),
+                                [&host] { return dailyQuestScene(host); });
 }
 
 } // namespace app
