@@ -136,6 +136,7 @@ TEST_F(TownTickTest, BookRestartsTheEventTimerWithAShorterPeriod) {
 TEST_F(TownTickTest, TheTownTimerDrivesTheTick) {
     rng.fallBackTo(11); // the other timers of the scene draw too
     root.Workload = 1000000;
+    root.TownName = QStringLiteral("Oakby"); // an unnamed town keeps its timer paused
     const double start = root.Progress;
     scene.loop().advanceSeconds(core::GameManager::kFirstTownPeriod + 0.1);
     EXPECT_GE(root.Progress - start, 11);
