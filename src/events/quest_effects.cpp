@@ -97,11 +97,16 @@ void QuestEffects::update() {
     BeastVine->setVisible(root_.BeastialQuest == 1);
     RadiantContainer->setVisible(root_.RadiantQuest == 1);
     CelestialStars->setVisible(root_.CelestialQuest == 1);
-    for (RadiantShine* shine : shines)
-        shine->turn();
-    for (Star* star : stars)
-        star->turn();
-    bars->drift();
+    // A hidden backdrop stands still, so that a screen with nothing under way changes
+    // nothing from frame to frame.
+    if (RadiantContainer->visible()) {
+        for (RadiantShine* shine : shines)
+            shine->turn();
+        bars->drift();
+    }
+    if (CelestialStars->visible())
+        for (Star* star : stars)
+            star->turn();
 }
 
 } // namespace events

@@ -124,6 +124,8 @@ TEST_F(QuestEffectsTest, HintsBeginOnceTheChainStartsAfterAnIdleExpiry) {
 }
 
 TEST_F(QuestEffectsTest, ShinesAndStarsTurnAFifthOfADegreeEachFrame) {
+    root.RadiantQuest = root.CelestialQuest = 1;
+    scene.advance();
     const double before[] = {fx.shines[0]->rotation(), fx.shines[1]->rotation()};
     scene.advance(60);
     EXPECT_EQ(fx.shines[0]->Direction, 1);
@@ -143,7 +145,18 @@ TEST_F(QuestEffectsTest, StarTakesItsScaleThenItsPlaceFromTheRandomSource) {
     rng.expectAllUsed();
 }
 
+TEST_F(QuestEffectsTest, HiddenBackdropsStandStill) {
+    const double shine = fx.shines[0]->rotation();
+    const double star = fx.stars[0]->rotation();
+    const double bar = fx.bars->TopBar->value();
+    scene.advance(30);
+    EXPECT_EQ(fx.shines[0]->rotation(), shine);
+    EXPECT_EQ(fx.stars[0]->rotation(), star);
+    EXPECT_EQ(fx.bars->TopBar->value(), bar);
+}
+
 TEST_F(QuestEffectsTest, BarsDriftApartAndRestAtTheirEnds) {
+    root.RadiantQuest = 1;
     events::ProgressBars& bars = *fx.bars;
     bars.TopBar->setMaxValue(1);
     bars.TopBar->setValue(1);
