@@ -1,5 +1,6 @@
 #include "challenges/crucible.h"
 
+#include "core/character_stats.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/sound_player.h"
@@ -45,10 +46,24 @@ Crucible::Crucible(core::GameManager& root, engine::Node* canvas)
       DemandCount(new engine::RichLabel(QStringLiteral("DemandCount"), this)),
       DemandsMet(new engine::Label(QStringLiteral("DemandsMet"), this)),
       AscendButton(new engine::Button(QStringLiteral("AscendButton"), this)),
-      AscendConfirm(new engine::Control(QStringLiteral("AscendConfirm"), this)), root_(root) {
+      AscendConfirm(new engine::Control(QStringLiteral("AscendConfirm"), this)),
+      YesAscend(new engine::Button(QStringLiteral("YesAscend"), AscendConfirm)),
+      NoAscend(new engine::Button(QStringLiteral("NoAscend"), AscendConfirm)),
+      EndingWait(new engine::Timer(root.loop(), QStringLiteral("EndingWait"), this, 3, true)),
+      root_(root) {
+    AscendButton->setText(QStringLiteral("Ascend"));
     AscendButton->setDisabled(true);
     AscendConfirm->hide();
+    YesAscend->setText(QStringLiteral("Yes"));
+    NoAscend->setText(QStringLiteral("No"));
+    // The main screen's caption of the crucible, among the stats.
+    callout_ = root.characterStats().find<engine::RichLabel>(QStringLiteral("CrucibleCallout"));
+    if (!callout_)
+        callout_ = new engine::RichLabel(QStringLiteral("CrucibleCallout"), &root.characterStats());
+    callout_->hide();
     connect(AscendButton, &engine::Button::pressed, this, &Crucible::_on_ascend_button_pressed);
+    connect(YesAscend, &engine::Button::pressed, this, &Crucible::_on_yes_ascend_pressed);
+    connect(NoAscend, &engine::Button::pressed, this, &Crucible::_on_no_ascend_pressed);
     root.loop().onFrame(this, [this](double) { frameUpdate(); });
 }
 

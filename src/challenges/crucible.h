@@ -4,6 +4,7 @@
 #include "engine/control.h"
 #include "engine/label.h"
 #include "engine/rich_label.h"
+#include "engine/timer.h"
 
 #include <QPointer>
 
@@ -31,6 +32,13 @@ public:
     // One sold item of gear power `Power` offered to the current demand.
     void DemandUp(qint64 Power);
     void _on_ascend_button_pressed();
+    // The confirmation's answers (ascension_reset.cpp): "Yes" freezes the run and either
+    // starts the ending (everything done, once per scene) or resets the run for the next
+    // ascension; "No" only closes the confirmation.
+    void _on_yes_ascend_pressed();
+    void _on_no_ascend_pressed();
+    // Everything the ending asks for: titles, tools, ascensions, pets, trophies and steeds.
+    bool fullCompletion() const;
 
     // Every slot holds Immaculate gear or better.
     bool isOpen() const;
@@ -40,9 +48,16 @@ public:
     engine::Label* DemandsMet;
     engine::Button* AscendButton;
     engine::Control* AscendConfirm;
+    engine::Button* YesAscend;
+    engine::Button* NoAscend;
+    // The wait between a passed completion test and the ending's start.
+    engine::Timer* EndingWait;
 
 private:
     void frameUpdate();
+    void freezeRun();
+    void resetRun();
+    void closeEverything();
 
     core::GameManager& root_;
     // Elements of the menu and the main screen that the crucible drives, found once they exist.

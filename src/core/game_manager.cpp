@@ -26,6 +26,9 @@
 #include "engine/progress_bar.h"
 #include "engine/tab_container.h"
 #include "engine/timer.h"
+#include "economy/ascension_cinematic.h"
+#include "economy/ending.h"
+#include "economy/offers.h"
 #include "economy/store.h"
 #include "economy/town.h"
 #include "economy/wheel.h"
@@ -136,6 +139,9 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     new pets::PetDescription(*this, pets_);
     new pets::BattleArena(*this, canvas_);
     new pets::PetDogs(*this, canvas_);
+    new economy::AscensionReward(*this, canvas_);
+    new economy::AscensionCinematic(*this, canvas_);
+    new economy::EndingButton(*this, canvas_);
     account::buildAccountPanels(*this);
     // Made last: it wires the menu to the panels above and makes the ones still missing.
     new shell::Navigation(*this, canvas_);
@@ -222,6 +228,9 @@ void GameManager::CloudLoad() {
     for (const auto& slot : Slots)
         sum += slot.second;
     Power = sum;
+    // Every load draws the next ascension's offers, a new account's too.
+    if (auto* offers = canvas_->find<economy::AscensionReward>(QStringLiteral("AscensionReward")))
+        offers->RollOffers(QStringLiteral("No"));
     Loading = 1;
 }
 

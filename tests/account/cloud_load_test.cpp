@@ -95,7 +95,17 @@ TEST_P(OfflineTable, GrantsWhatTheTimeAwayEarns) {
 
     // Every loot roll starts with its gathering draw of Power / 2 .. Power (Power is 10).
     EXPECT_EQ(s.rng.count(5, 10), c.lootRolls);
-    EXPECT_EQ(s.rng.count(0, 4), c.tokenDraws);
+    // The load ends with the draw of the next ascension's offers, whose pool shuffles also
+    // draw from 0 to 4: the token draws are the ones before it.
+    std::vector<testing_support::RecordingRng::Draw> offline;
+    for (const auto& d : s.rng.draws) {
+        if (d.lo == 0 && d.hi == 16) break;
+        offline.push_back(d);
+    }
+    int tokenDraws = 0;
+    for (const auto& d : offline)
+        tokenDraws += d.lo == 0 && d.hi == 4;
+    EXPECT_EQ(tokenDraws, c.tokenDraws);
     const QString log = logText(s);
     if (c.townFactor == 0) {
         EXPECT_EQ(s.rng.count(10, 25), 0);
@@ -104,7 +114,7 @@ TEST_P(OfflineTable, GrantsWhatTheTimeAwayEarns) {
         return;
     }
     qint64 tokens = 0;
-    for (const auto& d : s.rng.draws)
+    for (const auto& d : offline)
         tokens += d.lo == 0 && d.hi == 4 && d.value == 0;
     EXPECT_EQ(root.theWheel().WheelToken, tokens);
     EXPECT_TRUE(log.contains(QString("\nGained %1 Wheel Tokens").arg(tokens))) << log.toStdString();

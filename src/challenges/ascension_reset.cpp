@@ -1,0 +1,165 @@
+// The ascension confirmation of the crucible: the freeze, the completion test that leads to
+// the ending, and the reset of the run.
+#include "challenges/bosses.h"
+#include "challenges/crucible.h"
+#include "core/auto_grinder.h"
+#include "core/game_manager.h"
+#include "economy/ascension_cinematic.h"
+#include "economy/ending.h"
+#include "economy/wheel.h"
+#include "pets/steeds.h"
+#include "shell/navigation.h"
+#include "shell/world_map.h"
+
+namespace challenges {
+
+namespace {
+
+// Titles that the ending does not ask for.
+const char* const kUncountedTitles[] = {"The Deific", "The Beast King", "The Founder",
+                                        "DogLoverCorgi", "DogLoverWolf"};
+constexpr qint64 kTitlesNeeded = 51;
+constexpr qint64 kAscensionsNeeded = 9;
+
+shell::Navigation* navigation(core::GameManager& root) {
+    return root.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+}
+
+economy::EndingButton* ending(core::GameManager& root) {
+    return root.canvas()->find<economy::EndingButton>(QStringLiteral("EndingButton"));
+}
+
+} // namespace
+
+bool Crucible::fullCompletion() const {
+    const core::GameManager& g = root_;
+    qint64 titles = 0;
+    for (const auto& [key, owned] : g.Titles) {
+        bool counted = true;
+        for (const char* skip : kUncountedTitles)
+            counted = counted && key != QLatin1String(skip);
+        if (counted) titles += owned;
+    }
+    if (titles < kTitlesNeeded) return false;
+    for (const char* tool : {"Axe", "Pickaxe", "Wand"})
+        if (g.Tools.value(QLatin1String(tool), 10) != 4) return false;
+    if (g.DeificCount < kAscensionsNeeded) return false;
+    for (qint64 pet : {g.Timberwolf,    g.Treant,
+                       g.Toad,          g.Scorpion,
+                       g.ArcaneWisp,    g.Imp,
+                       g.EnchantedBook, g.Phoenix,
+                       g.IceRavager,    g.BaneBeetle,
+                       g.TheLast,       g.Beaver,
+                       g.Dragon,        g.JackLantern,
+                       g.Bunny,         g.RaidLeader,
+                       g.Krampus,       g.Unicorn,
+                       g.Squirrel,      g.RockGolem,
+                       g.Goblin,        g.RockhopperPenguin,
+                       g.ManaSprite,    g.Leprechaun,
+                       g.Chronos,       g.Warbler})
+        if (pet != 1) return false;
+    const Bosses& b = g.bosses();
+    for (qint64 trophy : {b.SnorgTrophy, b.SpindlerTrophy, b.LeviathanTrophy, b.DuneWormTrophy,
+                          b.MagcrashTrophy, b.FacelessTrophy, b.NecrotisTrophy, b.TyrantKingTrophy,
+                          b.ArmageddumTrophy, b.IceQueenTrophy, b.ToxiconTrophy, b.TheFirstTrophy})
+        if (trophy != 1) return false;
+    const pets::Steeds& s = g.steeds();
+    for (qint64 level : {s.BeastialLevel, s.OmenLevel, s.CelestialLevel, s.RadiantLevel})
+        if (level != pets::Steeds::kMaxLevel) return false;
+    return true;
+}
+
+void Crucible::freezeRun() {
+    core::GameManager& g = root_;
+    g.autoGrinder().Toggled = 0;
+    g.autoGrinder().setDisabled(true);
+    g.grindButton().setDisabled(true);
+    g.grindButton2().setDisabled(true);
+    g.logButton().setDisabled(true);
+    if (auto* toggle = g.logButton().find<engine::Button>(QStringLiteral("ToggleButton")))
+        toggle->setDisabled(true);
+    if (shell::Navigation* nav = navigation(g)) nav->MenuButton->setDisabled(true);
+    for (const char* name : {"KeyButton", "BossButton", "CrucibleButtonMS", "GatheringButton",
+                             "TownButton", "GoldButton", "RitualButton"})
+        if (auto* b = g.canvas()->find<engine::Button>(QLatin1String(name))) b->setDisabled(true);
+    AscendButton->setDisabled(true);
+    g.townTimer().setPaused(true);
+}
+
+void Crucible::closeEverything() {
+    if (shell::Navigation* nav = navigation(root_)) {
+        nav->_on_grind_button_pressed();
+        nav->toggle_menu();
+    }
+}
+
+void Crucible::_on_yes_ascend_pressed() {
+    freezeRun();
+    if (auto* map = root_.canvas()->find<shell::WorldMap>(QStringLiteral("Map")))
+        if (engine::Button* hills = map->lowTierButton(QStringLiteral("HillsButton")))
+            hills->press();
+
+    economy::EndingButton* end = ending(root_);
+    const bool endingStarted = end && end->EndingRunning != 0;
+    if (end && !endingStarted && fullCompletion()) {
+        closeEverything();
+        disconnect(EndingWait, nullptr, this, nullptr);
+        connect(EndingWait, &engine::Timer::timeout, this, [this] {
+            if (economy::EndingButton* e = ending(root_)) e->press();
+            root_.JsonSave(QStringLiteral("No"));
+        });
+        EndingWait->start();
+        return;
+    }
+    resetRun();
+    closeEverything();
+    if (auto* cinematic =
+            root_.canvas()->find<economy::AscensionCinematic>(QStringLiteral("AscensionCinematic")))
+        cinematic->PlayCinematic();
+}
+
+void Crucible::_on_no_ascend_pressed() {
+    AscendConfirm->hide();
+}
+
+void Crucible::resetRun() {
+    core::GameManager& g = root_;
+    g.autoGrinder().Toggled = 0;
+
+    Bosses& b = g.bosses();
+    b.Lives = 3;
+    b.Repeating = 0;
+    b.Spawning = 0;
+    b.CurrentBoss = 0;
+
+    g.theWheel().WheelToken = 0;
+
+    g.Gold = g.Mana = g.Ore = g.Wood = g.Herbs = 0;
+    g.MillCost = g.ArmoryCost = g.StockpileCost = 100;
+    g.Mills = g.Armories = g.Stockpiles = 0;
+    g.TownDelay = 30;
+    g.SteedFeed = 0;
+    g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 0;
+    g.TowerKeys = g.CitadelKeys = g.SanctumKeys = g.FrigidKeys = g.NoxiousKeys = g.AncientKeys = 0;
+    for (const char* tool : {"Axe", "Shovel", "Pickaxe", "Wand"})
+        g.Tools[QLatin1String(tool)] = 10;
+    g.HerbCharms = g.OreCharms = g.WoodCharms = g.GoldCharms = g.MHerbCharms = g.MOreCharms =
+        g.MGoldCharms = g.MWoodCharms = g.ManaCharms = g.MManaCharms = 0;
+    for (auto& slot : g.Slots)
+        slot.second = 1;
+
+    pets::Steeds& s = g.steeds();
+    s.RadiantLevel = s.BeastialLevel = s.OmenLevel = s.CelestialLevel = 0;
+    s.RadiantMultiplier = s.OmenMultiplier = s.CelestialMultiplier = 1;
+    s.BeastialMultiplier = 10;
+    s.CelestialTargetXP = s.RadiantTargetXP = s.OmenTargetXP = s.BeastialTargetXP = 1000000;
+    s.CelestialCurrentXP = s.RadiantCurrentXP = s.OmenCurrentXP = s.BeastialCurrentXP = 0;
+
+    DemandCurrent = 0;
+    WhichDemand = 1;
+    DemandPower = 4;
+
+    g.DeificCount += 1;
+}
+
+} // namespace challenges

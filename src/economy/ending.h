@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/button.h"
+
+namespace core {
+class GameManager;
+}
+
+namespace economy {
+
+// The game's closing scene "Canvas/EndingButton": the crucible presses it once everything is
+// done. It empties and enlarges the loot log, writes a farewell there over some 80 seconds,
+// grants "The Deific" and opens the ascension confirmation again. Nothing stops the chain
+// but a reload of the main scene.
+class EndingButton : public engine::Button {
+    Q_OBJECT
+public:
+    static constexpr double kTitleAt = 84.5;
+    static constexpr double kConfirmAt = 89.5;
+    static constexpr qint64 kSkipFrom = 10;
+
+    EndingButton(core::GameManager& root, engine::Node* canvas);
+
+    // 1 from the ending's start for the rest of the scene.
+    qint64 EndingRunning = 0;
+    // In the grind box; shown in place of the grind buttons from the tenth ascension on.
+    engine::Button* SkipEndingButton;
+
+    void _on_pressed();
+    void _on_skip_ending_button_pressed();
+
+    // The farewell's fragments and when each is written (seconds from the start).
+    struct Fragment {
+        double at;
+        const char* text;
+    };
+    static const std::vector<Fragment>& monologue();
+
+private:
+    void titleStep();
+    void openConfirmation();
+
+    core::GameManager& root_;
+};
+
+} // namespace economy
