@@ -14,6 +14,8 @@ namespace economy {
 // but a reload of the main scene.
 class EndingButton : public engine::Button {
     Q_OBJECT
+    // Read by the loot log's double click, which leaves the log as the ending set it.
+    Q_PROPERTY(qint64 EndingRunning MEMBER EndingRunning)
 public:
     static constexpr double kTitleAt = 84.5;
     static constexpr double kConfirmAt = 89.5;

@@ -337,6 +337,10 @@ TEST_F(AscensionTest, TheEndingPlaysInsteadOfTheResetAndOpensTheConfirmationAgai
     seconds(0.2);
     EXPECT_EQ(root.logButton().position(), QPointF(280, 144));
     EXPECT_EQ(root.lootLog().size(), QSizeF(720, 950));
+    // A double click leaves the enlarged log as it is.
+    scene.find<shell::Navigation>("Canvas/Navigation").lootLogDoubleClicked();
+    seconds(0.2);
+    EXPECT_EQ(root.logButton().position(), QPointF(280, 144));
 
     seconds(3);
     EXPECT_TRUE(root.lootLog().text().startsWith("[font_size=25]And so, "));
