@@ -57,7 +57,8 @@ std::unique_ptr<QObject> dailyQuestScene(AppHost& host) {
         std::make_unique<events::DailyQuests>(engine::Services{s.loop, s.rng, eighth, s.platform});
     panel->BeginButton->press();
     panel->BeginButton->press();
-    s.loop.advance(2000);
+    // The room's story already typed out.
+    panel->Body->setVisibleCharacters(int(panel->Body->text().size()));
     return panel;
 }
 
