@@ -335,6 +335,8 @@ Item {
 
     SteedsPanel {}
     PetViews {}
+    ArenaPanel {}
+    WanderingPanel {}
 
     SettingsPanel {}
 
@@ -354,6 +356,7 @@ Item {
 
     // The side menu over the panels it slides in.
     SideMenu {}
+    WanderingDogButton {}
 
     // A random event over the whole screen while it waits for a choice.
     RandomEventPanel {}

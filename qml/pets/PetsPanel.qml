@@ -98,6 +98,8 @@ Item {
         height: 756
     }
 
+    PetDescriptionWindow {}
+
     CloseButton {
         panel: view.m
     }

@@ -46,6 +46,9 @@ std::unique_ptr<QObject> petsScene(AppHost& host, PetsView view) {
 
 } // namespace
 
+// The description window's, the arena's and the dogs' scenes (pet2_scenes.cpp).
+void registerPet2Scenes(AppHost& host);
+
 void registerPetScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("pets"), QStringLiteral("pets/PetsScene.qml"),
                                 [&host] { return petsScene(host, PetsView::Panel); });
@@ -54,6 +57,7 @@ void registerPetScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("pets-favourites"),
                                 QStringLiteral("pets/PetsScene.qml"),
                                 [&host] { return petsScene(host, PetsView::Editor); });
+    registerPet2Scenes(host);
 }
 
 } // namespace app

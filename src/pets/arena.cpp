@@ -268,6 +268,11 @@ BattleArena::BattleArena(core::GameManager& root, engine::Node* canvas)
     Editor = new EditTeam(*this, root, this);
 }
 
+QString BattleArena::iconOf(const QString& arenaName) const {
+    const TeamPetButton* button = Editor->Preview->PetList.value(arenaName);
+    return button ? button->icon() : QString();
+}
+
 void BattleArena::_on_button_3_pressed() {
     Editor->show();
 }

@@ -152,6 +152,8 @@ public:
     void setSlot(int slot, const QString& pet);
 
     QStringList team() const { return Team; }
+    // The picture of a roster pet by its arena name, for the view's team slots.
+    Q_INVOKABLE QString iconOf(const QString& arenaName) const;
 
 signals:
     void teamChanged();

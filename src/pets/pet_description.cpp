@@ -257,6 +257,8 @@ QString buildWarbleLanguage() {
     const QString closing = QStringLiteral("Maybe it likes you too.");
     constexpr int kPlainSpaces = 11; // the first spaces of the song stay bare
     constexpr int kTallest = 58;     // the one letter with the highest stack
+    // U+0300 to U+034E: the marks of the block that the game's font draws.
+    constexpr int kMarks = 0x4F;
     QString line;
     int spaces = 0;
     int marked = 0;
@@ -265,7 +267,7 @@ QString buildWarbleLanguage() {
         if (c == u' ' && spaces++ < kPlainSpaces) continue;
         const int height = marked == 72 ? kTallest : 4 + (marked * 7 + 3) % 27;
         for (int j = 0; j < height; ++j)
-            line += QChar(char16_t(0x0300 + (marked * 13 + j * 5) % 0x70));
+            line += QChar(char16_t(0x0300 + (marked * 13 + j * 5) % kMarks));
         ++marked;
     }
     return opening + u'\n' + line + u'\n' + closing;
