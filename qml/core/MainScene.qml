@@ -356,6 +356,7 @@ Item {
 
     // The side menu over the panels it slides in.
     SideMenu {}
+    DevMenu {}
     WanderingDogButton {}
 
     // A random event over the whole screen while it waits for a choice.
@@ -368,6 +369,9 @@ Item {
 
     EasterEggClip {}
     EasterEggMusic {}
+
+    // A help topic over the panels and the menu, until tapped.
+    HelpWindow {}
 
     // The time away, over the screen until closed; the save steps above everything.
     WelcomeBack {}

@@ -358,6 +358,8 @@ void registerBossScenes(AppHost& host);
 void registerPetScenes(AppHost& host);
 // The quest log and the quest backdrops (quest_scenes.cpp).
 void registerQuestScenes(AppHost& host);
+// The help window, the developer menu and the loading screen (periphery_scenes.cpp).
+void registerPeripheryScenes(AppHost& host);
 
 // One line per scene: host.scenes().registerScene(name, view, factory).
 void registerScenes(AppHost& host) {
@@ -396,6 +398,7 @@ void registerScenes(AppHost& host) {
     registerBossScenes(host);
     registerPetScenes(host);
     registerQuestScenes(host);
+    registerPeripheryScenes(host);
 }
 
 } // namespace app
