@@ -326,6 +326,17 @@ Item {
     }
 
     ShortcutButtons {}
+    CrucibleCallout {
+        x: 402
+        y: 292
+    }
+    EndingSkipButton {
+        x: 18
+        y: 742
+        width: 440
+        height: 118
+        fontSize: 46
+    }
     TownNameCallout {}
 
     LootLogView {}
@@ -352,6 +363,7 @@ Item {
     CharmsPanel {}
     AlchemyPanel {}
     RitualsPanel {}
+    CruciblePanel {}
     QuestsPanel {}
 
     // The side menu over the panels it slides in.
@@ -361,6 +373,10 @@ Item {
 
     // A random event over the whole screen while it waits for a choice.
     RandomEventPanel {}
+
+    // The ascension's cut-scene over the whole screen, and the offers it reveals.
+    AscensionCinematic {}
+    AscensionOffers {}
 
     NotificationPopup {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -354,6 +354,8 @@ std::unique_ptr<QObject> randomEventScene(AppHost& host) {
 
 // The boss panel's scenes (boss_scenes.cpp).
 void registerBossScenes(AppHost& host);
+// The crucible and the ascension's offers (ascension_scenes.cpp).
+void registerAscensionScenes(AppHost& host);
 // The pets' scenes (pet_scenes.cpp).
 void registerPetScenes(AppHost& host);
 // The quest log and the quest backdrops (quest_scenes.cpp).
@@ -396,6 +398,7 @@ void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("wheel-shop"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return wheelScene(host, true); });
     registerBossScenes(host);
+    registerAscensionScenes(host);
     registerPetScenes(host);
     registerQuestScenes(host);
     registerPeripheryScenes(host);
