@@ -2,6 +2,7 @@
 
 #include "account/account_panels.h"
 #include "account/cloud_load.h"
+#include "account/feature_poll.h"
 #include "account/save_upload.h"
 #include "challenges/alchemy.h"
 #include "challenges/bones.h"
@@ -149,6 +150,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     new pets::DogButtonRoll(*this, canvas_);
     new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
     new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
+    new account::FeaturePoll(canvas_);
 }
 
 GameManager::~GameManager() = default;
