@@ -45,54 +45,32 @@ QHash<QString, Face> buildFaces() {
     gear("ShroudedGear", "Legendary", kLegendary, 0.94f, 0.5f, 0.5f, "Shrouded");
     gear("RoyalGear", "Legendary", kLegendary, 0, 0.54f, 0.54f, "Royal");
 
-    struct Series {
+    // A series of keys "<amount><suffix>", one text form for all; the icon gives the tier.
+    struct Step {
         const char* amount;
         const char* icon;
     };
-    for (const Series& s : {Series{"5k", ""},
-                            {"6k", ""},
-                            {"7k", ""},
-                            {"8k", ""},
-                            {"9k", ""},
-                            {"10k", ""},
-                            {"100k", kMedal},
-                            {"200k", kMedal},
-                            {"250k", kMedal},
-                            {"1m", kStar},
-                            {"2m", kStar},
-                            {"5m", kLegendary}})
-        add(QLatin1String(s.amount) + QStringLiteral("Resources"), s.icon, 0.2f, 0.2f, 0.7f,
-            tierLine(s.icon) + QLatin1String(s.amount) + QStringLiteral(" of each resource"));
-    for (const Series& s : {Series{"5", ""},
-                            {"10", ""},
-                            {"15", ""},
-                            {"20", ""},
-                            {"25", ""},
-                            {"30", ""},
-                            {"35", kMedal},
-                            {"40", kMedal},
-                            {"45", kMedal},
-                            {"60", kStar},
-                            {"75", kStar},
-                            {"100", kLegendary}})
-        add(QLatin1String(s.amount) + QStringLiteral("Town"), s.icon, 0.7f, 0, 0,
-            tierLine(s.icon) + QStringLiteral("All Town stats start at ") +
-                QLatin1String(s.amount));
-    for (const Series& s : {Series{"5", ""},
-                            {"10", ""},
-                            {"15", ""},
-                            {"20", ""},
-                            {"25", ""},
-                            {"30", ""},
-                            {"50", kMedal},
-                            {"70", kMedal},
-                            {"90", kMedal},
-                            {"120", kStar},
-                            {"150", kStar},
-                            {"200", kLegendary}})
-        add(QLatin1String(s.amount) + QStringLiteral("Charms"), s.icon, 0, 0.7f, 0,
-            tierLine(s.icon) + QStringLiteral("Start with ") + QLatin1String(s.amount) +
-                QStringLiteral(" of each charm"));
+    auto series = [&](std::initializer_list<Step> steps, const char* suffix, float r, float g,
+                      float b, const char* before, const char* after) {
+        for (const Step& step : steps)
+            add(QLatin1String(step.amount) + QLatin1String(suffix), step.icon, r, g, b,
+                tierLine(step.icon) + QLatin1String(before) + QLatin1String(step.amount) +
+                    QLatin1String(after));
+    };
+    // clang-format off
+    series({{"5k", ""}, {"6k", ""}, {"7k", ""}, {"8k", ""}, {"9k", ""}, {"10k", ""},
+            {"100k", kMedal}, {"200k", kMedal}, {"250k", kMedal}, {"1m", kStar}, {"2m", kStar},
+            {"5m", kLegendary}},
+           "Resources", 0.2f, 0.2f, 0.7f, "", " of each resource");
+    series({{"5", ""}, {"10", ""}, {"15", ""}, {"20", ""}, {"25", ""}, {"30", ""},
+            {"35", kMedal}, {"40", kMedal}, {"45", kMedal}, {"60", kStar}, {"75", kStar},
+            {"100", kLegendary}},
+           "Town", 0.7f, 0, 0, "All Town stats start at ", "");
+    series({{"5", ""}, {"10", ""}, {"15", ""}, {"20", ""}, {"25", ""}, {"30", ""},
+            {"50", kMedal}, {"70", kMedal}, {"90", kMedal}, {"120", kStar}, {"150", kStar},
+            {"200", kLegendary}},
+           "Charms", 0, 0.7f, 0, "Start with ", " of each charm");
+    // clang-format on
 
     const float pr = 0.69f, pg = 0.76f, pb = 0.87f;
     add(QStringLiteral("Chronos"), "assets/pets/Chronos.png", pr, pg, pb,
