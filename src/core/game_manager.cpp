@@ -3,6 +3,7 @@
 #include "account/account_panels.h"
 #include "account/cloud_load.h"
 #include "account/feature_poll.h"
+#include "account/legacy_windows.h"
 #include "account/save_upload.h"
 #include "challenges/alchemy.h"
 #include "challenges/bones.h"
@@ -151,6 +152,8 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
     new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
     new account::FeaturePoll(canvas_);
+    new account::UsernameWindow(*this, canvas_);
+    new account::WelcomeBackScript(*this, canvas_);
 }
 
 GameManager::~GameManager() = default;
