@@ -21,35 +21,28 @@ Topic topic(const QString& name, const QStringList& paragraphs) {
 }
 
 QString creditsText() {
-    const auto images = [](const QStringList& paths) {
-        QString out;
-        for (const QString& p : paths)
-            out += QStringLiteral("[img=50x50]assets/") + p + QStringLiteral(".png[/img]");
-        return out;
+    // A sprite section: its heading, its pictures at 50 by 50 and the pack's credit line.
+    const auto sprites = [](const QString& heading, const QString& colour,
+                            const QStringList& names) {
+        QString out = QStringLiteral("[font_size=50][color=") + colour + u']' + heading +
+                      QStringLiteral("[/color][/font_size]\n");
+        for (const QString& n : names)
+            out += QStringLiteral("[img=50x50]assets/") + n + QStringLiteral(".png[/img]");
+        return out + QStringLiteral("\nGame Icons, by [url=https://github.com/game-icons/icons]"
+                                    "the Game Icons artists[/url]");
     };
     QStringList parts;
     parts << QStringLiteral("Thank you for playing [color=plum]Brimvale[/color]!");
     parts << QStringLiteral("[font_size=50][color=green]Font[/color][/font_size]\nDejaVu Sans, "
                             "[url=https://dejavu-fonts.github.io/]dejavu-fonts.github.io[/url]");
-    parts << QStringLiteral("[font_size=50][color=orange]Monster Sprites[/color][/font_size]\n") +
-                 images({QStringLiteral("CreatureHills"), QStringLiteral("CreatureForest"),
-                         QStringLiteral("CreatureLake"), QStringLiteral("CreatureDesert"),
-                         QStringLiteral("CreatureVolcano"), QStringLiteral("CreatureVoid"),
-                         QStringLiteral("CreatureTower"), QStringLiteral("CreatureCitadel"),
-                         QStringLiteral("CreatureSanctum"), QStringLiteral("Creature_027"),
-                         QStringLiteral("Creature_045"), QStringLiteral("Creature_033")}) +
-                 QStringLiteral("\nGame Icons, by "
-                                "[url=https://github.com/game-icons/icons]the Game Icons "
-                                "artists[/url]");
-    parts << QStringLiteral("[font_size=50][color=cyan]Gear Sprites[/color][/font_size]\n") +
-                 images({QStringLiteral("IconHelmetBig"), QStringLiteral("IconChestBig"),
-                         QStringLiteral("IconLegsBig"), QStringLiteral("IconCapeBig"),
-                         QStringLiteral("IconBootsBig"), QStringLiteral("IconGlovesBig"),
-                         QStringLiteral("IconRingBig"), QStringLiteral("IconNecklaceBig"),
-                         QStringLiteral("IconSwordBig"), QStringLiteral("IconShieldBig")}) +
-                 QStringLiteral("\nGame Icons, by "
-                                "[url=https://github.com/game-icons/icons]the Game Icons "
-                                "artists[/url]");
+    parts << sprites(QStringLiteral("Monster Sprites"), QStringLiteral("orange"),
+                     {"CreatureHills", "CreatureForest", "CreatureLake", "CreatureDesert",
+                      "CreatureVolcano", "CreatureVoid", "CreatureTower", "CreatureCitadel",
+                      "CreatureSanctum", "Creature_027", "Creature_045", "Creature_033"});
+    parts << sprites(QStringLiteral("Gear Sprites"), QStringLiteral("cyan"),
+                     {"IconHelmetBig", "IconChestBig", "IconLegsBig", "IconCapeBig", "IconBootsBig",
+                      "IconGlovesBig", "IconRingBig", "IconNecklaceBig", "IconSwordBig",
+                      "IconShieldBig"});
     parts << QStringLiteral("[font_size=50][color=lightcoral]Contributors[/color][/font_size]\n"
                             "Hollin Marsh (Networking)\nWren Ashby (Playtesting)\n"
                             "Tamsin Coyle (Playtesting)\nOdric Vale (Playtesting)\n"
