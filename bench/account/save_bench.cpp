@@ -13,7 +13,6 @@
 #include "engine/random.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>
 
@@ -82,12 +81,3 @@ void BM_BuildAndWriteSaveRecord(benchmark::State& state) {
 BENCHMARK(BM_BuildAndWriteSaveRecord)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "engine/button.h"
 #include "test_scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -65,12 +64,3 @@ void BM_FrameDuringAFight(benchmark::State& state) {
 BENCHMARK(BM_FrameDuringAFight)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

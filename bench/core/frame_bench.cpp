@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "test_scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -76,12 +75,3 @@ void BM_MainSceneFrameWhileGrinding(benchmark::State& state) {
 BENCHMARK(BM_MainSceneFrameWhileGrinding)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "engine/platform.h"
 #include "engine/random.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,12 +65,3 @@ void BM_TimeAway83Rolls(benchmark::State& state) {
 BENCHMARK(BM_TimeAway83Rolls)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

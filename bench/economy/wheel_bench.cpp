@@ -7,7 +7,6 @@
 #include "engine/frame_loop.h"
 #include "test_scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -51,12 +50,3 @@ void BM_SpinAtOnce(benchmark::State& state) {
 BENCHMARK(BM_SpinAtOnce)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "events/quests.h"
 #include "test_scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,12 +41,3 @@ void BM_FinishedQuestLogPage(benchmark::State& state) {
 BENCHMARK(BM_FinishedQuestLogPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "pets/pets_panel.h"
 #include "test_scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,12 +65,3 @@ void BM_PetsFrameWithEditorOpen(benchmark::State& state) {
 BENCHMARK(BM_PetsFrameWithEditorOpen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
