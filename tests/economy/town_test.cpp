@@ -34,7 +34,7 @@ struct TownTest : ::testing::Test {
 
 TEST_F(TownTest, APurchasePaysBothResourcesAndRaisesThePriceByAFifthRounded) {
     struct Case {
-        void (economy::Town::*press)();
+        void (*press)(economy::Town&);
         qint64 core::GameState::*count;
         qint64 core::GameState::*cost;
         qint64 price, next;
@@ -42,19 +42,21 @@ TEST_F(TownTest, APurchasePaysBothResourcesAndRaisesThePriceByAFifthRounded) {
     };
     using G = core::GameState;
     const Case cases[] = {
-        {&economy::Town::_on_button_pressed, &G::Armories, &G::ArmoryCost, 80, 96, 920, 1000, 920},
-        {&economy::Town::_on_button_2_pressed, &G::Mills, &G::MillCost, 96, 115, 904, 904, 1000},
-        {&economy::Town::_on_button_3_pressed, &G::Stockpiles, &G::StockpileCost, 100, 120, 1000,
-         900, 900},
-        {&economy::Town::_on_button_pressed, &G::Armories, &G::ArmoryCost, 518, 622, 482, 1000,
-         482},
+        {[](economy::Town& t) { t._on_button_pressed(); }, &G::Armories, &G::ArmoryCost, 80, 96,
+         920, 1000, 920},
+        {[](economy::Town& t) { t._on_button_2_pressed(); }, &G::Mills, &G::MillCost, 96, 115, 904,
+         904, 1000},
+        {[](economy::Town& t) { t._on_button_3_pressed(); }, &G::Stockpiles, &G::StockpileCost, 100,
+         120, 1000, 900, 900},
+        {[](economy::Town& t) { t._on_button_pressed(); }, &G::Armories, &G::ArmoryCost, 518, 622,
+         482, 1000, 482},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         root.Wood = root.Herbs = root.Ore = 1000;
         root.*c.count = 7;
         root.*c.cost = c.price;
-        (town.*c.press)();
+        c.press(town);
         EXPECT_EQ(root.*c.count, 8);
         EXPECT_EQ(root.*c.cost, c.next);
         EXPECT_EQ(root.Wood, c.woodLeft);
