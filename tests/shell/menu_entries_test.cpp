@@ -1,4 +1,6 @@
 #include "account/leaderboard.h"
+#include "account/profile.h"
+#include "account/title_chooser.h"
 #include "core/loot_log.h"
 #include "economy/wheel.h"
 #include "engine/rich_label.h"
@@ -131,8 +133,8 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
     const Case cases[] = {
         {"Ayla", "[color=yellow]The Test[/color]",
          "[center][font_size=30]Ayla, [color=yellow]The Test[/color]"},
-        // An empty title still adds the comma; none adds nothing.
-        {"Ayla", "", "[center][font_size=30]Ayla, "},
+        // No active title, empty or none, adds no comma.
+        {"Ayla", "", "[center][font_size=30]Ayla"},
         {"Ayla", QString(), "[center][font_size=30]Ayla"},
         // A name is the player's own text and never markup.
         {"[b]Ayla", QString(), "[center][font_size=30][lb]b]Ayla"},
@@ -146,6 +148,21 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
         EXPECT_EQ(caption->text(), c.caption) << c.name.toStdString();
         EXPECT_EQ(panel(s, "Profile").position(), kOpen);
     }
+}
+
+TEST(ProfileEntry, FillsTheCompletionAndEnablesOwnedTitlesAsItOpens) {
+    TestScene s;
+    auto& profile = s.find<account::Profile>("Canvas/Profile");
+    s.root().Titles.insert("The Lucky", 1);
+    s.root().Timberwolf = 1;
+    auto& lucky = s.find<engine::Button>("Canvas/Profile/TitleList/LuckyButton");
+    ASSERT_TRUE(lucky.disabled());
+    openThroughMenu(s, nav(s).ProfileButton);
+    EXPECT_EQ(profile.TitleProg->value(), 1);
+    EXPECT_EQ(profile.PetProg->value(), 1);
+    EXPECT_EQ(profile.PetsLabel->text(), "Pets");
+    EXPECT_FALSE(lucky.disabled()) << "chosen without opening the list first";
+    EXPECT_FALSE(profile.TitleList->visible());
 }
 
 TEST(LeaderboardEntry, HidesEveryBannerAndAlwaysOpensOnTheFirstPage) {
