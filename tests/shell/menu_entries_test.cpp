@@ -2,6 +2,8 @@
 #include "account/profile.h"
 #include "account/title_chooser.h"
 #include "core/loot_log.h"
+#include "economy/town.h"
+#include "economy/town_view.h"
 #include "economy/wheel.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
@@ -148,6 +150,22 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
         EXPECT_EQ(caption->text(), c.caption) << c.name.toStdString();
         EXPECT_EQ(panel(s, "Profile").position(), kOpen);
     }
+}
+
+TEST(TownEntry, TheTownIsBroughtUpToDateBeforeItSlidesIn) {
+    TestScene s;
+    economy::Town& town = s.root().town();
+    s.root().Mills = 3;
+    s.root().Wood = s.root().Herbs = s.root().MillCost;
+    s.root().TownName = QStringLiteral("Fenmoor");
+    s.rng().expect(1, 100, 50); // the population
+    nav(s).opened = 1;
+    nav(s).TownButton->press();
+    s.rng().expectAllUsed();
+    EXPECT_TRUE(town.TownSim->MillStats->text().startsWith("Mills: 3 / "));
+    EXPECT_FALSE(town.Button2->disabled()) << "a mill is affordable now";
+    EXPECT_EQ(town.TownSim->TownNameCallout->text(),
+              "[center][font_size=45]Fenmoor[/font_size]\n[font_size=30]Pop. 3150");
 }
 
 TEST(ProfileEntry, FillsTheCompletionAndEnablesOwnedTitlesAsItOpens) {
