@@ -4,7 +4,6 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "engine/timer.h"
-#include "events/random_event.h"
 
 namespace core {
 
@@ -32,9 +31,8 @@ void GameManager::_on_town_timer_timeout() {
     if (Progress < Workload) return;
     Progress = 0;
     if (ActivePet == u"Book") {
-        events::RandomEvent& events = randomEvent();
-        if (petChance(1) && !events.eventShown()) {
-            engine::Timer& timer = *events.RandomEventTimer;
+        if (petChance(1) && !links_->eventShown()) {
+            engine::Timer& timer = links_->randomEventTimer();
             // Unlike the grind step, the countdown starts again from the shortened period.
             timer.start(timer.waitTime() - bookCut(Location));
             lootLog().appendIf(lootLogFiltering().PetActivation,
