@@ -431,7 +431,7 @@ void Profile::_on_new_password_button_pressed() {
         _on_change_password_2_request_completed(false, ServerReply::kNoAnswerMessage);
         return;
     }
-    changePassword2_->send({{"playerName", root_.Username},
+    changePassword2_->send({{"playerName", saves_->Username},
                             {"currentPlayerToken", playerToken(current)},
                             {"newPlayerToken", sentToken2_}});
 }
@@ -504,7 +504,7 @@ void Profile::_on_button_pressed() {
         EmailChangeCompleted(false, ServerReply::kNoAnswerMessage);
         return;
     }
-    changeEmail_->send({{"playerName", root_.Username},
+    changeEmail_->send({{"playerName", saves_->Username},
                         {"playerToken", playerToken(password)},
                         {"playerEmail", address},
                         {"playerTitle", root_.ActiveTitle},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/developer_access.h"
 #include "core/game_state.h"
 #include "engine/node.h"
 #include "engine/services.h"
@@ -34,7 +35,7 @@ class Town;
 namespace pets {
 class Pets;
 class Steeds;
-}
+} // namespace pets
 namespace account {
 class SaveUpload;
 }
@@ -68,6 +69,9 @@ public:
     engine::RandomSource& rng() { return services_.rng; }
     engine::Platform& platform() { return services_.platform; }
     engine::Node* canvas() const { return canvas_; }
+
+    // Who may open the developer menu; nobody outside a developer build.
+    DeveloperAccess developerAccess = DeveloperAccess::fromBuild();
 
     // Start-up: runs once after the scene is built, before its first frame.
     void _ready();
