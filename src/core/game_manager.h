@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/developer_access.h"
 #include "core/feature_links.h"
 #include "core/game_state.h"
 #include "engine/node.h"
@@ -73,6 +74,9 @@ public:
     engine::RandomSource& rng() { return services_.rng; }
     engine::Platform& platform() { return services_.platform; }
     engine::Node* canvas() const { return canvas_; }
+
+    // Who may open the developer menu; nobody outside a developer build.
+    DeveloperAccess developerAccess = DeveloperAccess::fromBuild();
 
     // Start-up: runs once after the scene is built, before its first frame.
     void _ready();
