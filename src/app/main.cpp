@@ -1,5 +1,6 @@
 #include "account/account_services.h"
 #include "app/app_host.h"
+#include "app/bench_sign_in.h"
 #include "app/frame_driver.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
@@ -7,6 +8,8 @@
 #include "engine/random.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <memory>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -21,9 +24,15 @@ int main(int argc, char** argv) {
     // address starts the local server here.
     account::AccountServices accountServices(account::ServerSettings::load());
     app::AppHost host({loop, rng, clock, platform}, &accountServices);
+    // Only the idle benchmark passes this: it signs a fresh quick account in by itself.
+    std::unique_ptr<app::BenchSignIn> benchSignIn;
+    if (QGuiApplication::arguments().contains(QStringLiteral("--bench-sign-in")))
+        benchSignIn = std::make_unique<app::BenchSignIn>(host.scenes());
     // Every run opens on the login screen.
     host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
+    if (benchSignIn)
+        benchSignIn->watch(*qobject_cast<QQuickWindow*>(host.qml().rootObjects().constFirst()));
 
     app::FrameDriver driver(loop);
     driver.start();

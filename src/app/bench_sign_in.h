@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/scene_switcher.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QQuickWindow;
+
+namespace app {
+
+// The idle benchmark's sign-in (bench/idle/run): a fresh quick account, made and signed in
+// without a player, so that the game can be measured as a player leaves it. It takes the
+// login screen's own steps, each once the server has answered the one before, so the login
+// itself stays as it is. Each step reached is printed on stderr with the milliseconds since
+// the start, for the benchmark to know what is on screen.
+class BenchSignIn : public QObject {
+public:
+    explicit BenchSignIn(SceneSwitcher& scenes, QObject* parent = nullptr);
+    // The window whose first frame and showing are reported.
+    void watch(QQuickWindow& window);
+
+private:
+    void report(const char* what);
+    void onScene();
+
+    SceneSwitcher& scenes_;
+    QElapsedTimer since_;
+    bool registering_ = false;
+};
+
+} // namespace app
