@@ -23,6 +23,12 @@ void BenchSignIn::watch(QQuickWindow& window) {
         &window, &QQuickWindow::frameSwapped, this, [this] { report("first frame"); },
         Qt::SingleShotConnection);
     if (window.isVisible()) report("window shown");
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; });
+    connect(&second_, &QTimer::timeout, this, [this] {
+        std::fprintf(stderr, "bench: frames %d\n", frames_);
+        frames_ = 0;
+    });
+    second_.start(1000);
 }
 
 void BenchSignIn::report(const char* what) {

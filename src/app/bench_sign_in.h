@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 class QQuickWindow;
 
@@ -13,7 +14,8 @@ namespace app {
 // without a player, so that the game can be measured as a player leaves it. It takes the
 // login screen's own steps, each once the server has answered the one before, so the login
 // itself stays as it is. Each step reached is printed on stderr with the milliseconds since
-// the start, for the benchmark to know what is on screen.
+// the start, for the benchmark to know what is on screen, and so is the count of frames
+// drawn in each second.
 class BenchSignIn : public QObject {
 public:
     explicit BenchSignIn(SceneSwitcher& scenes, QObject* parent = nullptr);
@@ -26,6 +28,8 @@ private:
 
     SceneSwitcher& scenes_;
     QElapsedTimer since_;
+    QTimer second_;
+    int frames_ = 0;
     bool registering_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "app/app_host.h"
 #include "app/bench_sign_in.h"
 #include "app/frame_driver.h"
+#include "app/render_path.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brimvale"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brimvale"));
+    app::chooseRenderPath();
 
     engine::FrameLoop loop;
     engine::Rng rng = engine::Rng::seededFromSystem();
