@@ -8,8 +8,8 @@
 
 namespace app {
 
-BenchSignIn::BenchSignIn(SceneSwitcher& scenes, QObject* parent)
-    : QObject(parent), scenes_(scenes) {
+BenchSignIn::BenchSignIn(SceneSwitcher& scenes, const engine::FrameLoop& loop, QObject* parent)
+    : QObject(parent), scenes_(scenes), loop_(loop) {
     since_.start();
     connect(&scenes_, &SceneSwitcher::sceneChanged, this, &BenchSignIn::onScene);
     onScene();
@@ -25,9 +25,12 @@ void BenchSignIn::watch(QQuickWindow& window) {
     if (window.isVisible()) report("window shown");
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; });
     connect(&second_, &QTimer::timeout, this, [this] {
-        std::fprintf(stderr, "bench: frames %d\n", frames_);
+        std::fprintf(stderr, "bench: frames %d steps %lld\n", frames_,
+                     static_cast<long long>(loop_.frame() - steps_));
         frames_ = 0;
+        steps_ = loop_.frame();
     });
+    steps_ = loop_.frame();
     second_.start(1000);
 }
 

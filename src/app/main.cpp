@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     // Only the idle benchmark passes this: it signs a fresh quick account in by itself.
     std::unique_ptr<app::BenchSignIn> benchSignIn;
     if (QGuiApplication::arguments().contains(QStringLiteral("--bench-sign-in")))
-        benchSignIn = std::make_unique<app::BenchSignIn>(host.scenes());
+        benchSignIn = std::make_unique<app::BenchSignIn>(host.scenes(), loop);
     // Every run opens on the login screen.
     host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
