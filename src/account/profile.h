@@ -41,6 +41,9 @@ public:
     // The profile entry of the menu calls these as it opens the panel.
     Q_INVOKABLE void UpdateCompletion();
     Q_INVOKABLE void EnableOwnedTitles();
+    // The caption: the player's name, and ", " with the active title only while a title is
+    // active. The profile entry and the title chooser both write it here, by this one rule.
+    Q_INVOKABLE void writeCaption();
 
     // Writes the game state's name into the rename section's label.
     void CalibrateName();
@@ -80,8 +83,10 @@ public:
 
     engine::Button* ChangeUsernameButton;
     engine::Button* ChangePasswordButton; // in ChangePasswordBox
-    // The panel's password form, confirmed by the account's e-mail address.
+    // The panel's password form, confirmed by the current password and the account's e-mail
+    // address.
     engine::Control* ChangePassword;
+    engine::LineEdit* CurrentPassword;
     engine::LineEdit* NewPassword;
     engine::LineEdit* ConfirmNewPassword;
     engine::LineEdit* EnterEmail2;
@@ -121,11 +126,12 @@ private:
     void buildCompletion();
     void buildForms();
     void buildDialog();
-    void writeCaption();
     void _on_change_username_request_completed(bool success, const QString& message);
     void _on_change_password_2_request_completed(bool success, const QString& message);
     void PasswordChangeCompleted(bool success, const QString& message);
     void EmailChangeCompleted(bool success, const QString& message);
+    // The remembered login follows an accepted change of this account's name or token.
+    void updateRememberedLogin(const QString& oldName) const;
 
     core::GameManager& root_;
     SaveManager* saves_ = nullptr;

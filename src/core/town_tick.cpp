@@ -4,7 +4,8 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "engine/timer.h"
-#include "events/random_event.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -17,6 +18,9 @@ double bookCut(const QString& location) {
     if (location == u"Ancient Rise") return 7;
     return 0.25;
 }
+
+// The Book brings the next event nearer but never onto the tick that found it.
+constexpr double kBookShortestWait = 1;
 
 } // namespace
 
@@ -32,11 +36,11 @@ void GameManager::_on_town_timer_timeout() {
     if (Progress < Workload) return;
     Progress = 0;
     if (ActivePet == u"Book") {
-        events::RandomEvent& events = randomEvent();
-        if (petChance(1) && !events.eventShown()) {
-            engine::Timer& timer = *events.RandomEventTimer;
-            // Unlike the grind step, the countdown starts again from the shortened period.
-            timer.start(timer.waitTime() - bookCut(Location));
+        engine::Timer& timer = links_->randomEventTimer();
+        // The cut comes off the time left, never off the full period, which could push the
+        // event back; a wait already at the floor is left alone.
+        if (petChance(1) && !links_->eventShown() && timer.timeLeft() > kBookShortestWait) {
+            timer.start(std::max(kBookShortestWait, timer.timeLeft() - bookCut(Location)));
             lootLog().appendIf(lootLogFiltering().PetActivation,
                                QStringLiteral("\nTome looks for a quest"));
         }

@@ -11,6 +11,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,7 @@ struct Game {
         if (host->scenes().names().contains(QStringLiteral("main"))) return;
         // Until the game registers its main scene, the views bind to a bare main scene root.
         host->scenes().registerScene(QStringLiteral("main"), QString(), [this]() {
-            auto root = std::make_unique<core::GameManager>(host->services());
+            auto root = std::make_unique<scene::MainScene>(host->services());
             root->_ready();
             return std::unique_ptr<QObject>(std::move(root));
         });

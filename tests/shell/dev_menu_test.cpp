@@ -32,9 +32,10 @@ TEST(DevMenu, GearButtonGivesTheChosenSlotsTheChosenTier) {
     for (const auto& slot : s.root().Slots)
         EXPECT_EQ(slot.second, 1);
 
-    m._on_gear_1_item_selected(8); // Sword, before any tier was chosen
+    s.root().Slots["Sword"] = 64;
+    m._on_gear_1_item_selected(8); // Sword, before any tier was chosen: the lowest tier
     m._on_gear_button_pressed();
-    EXPECT_EQ(s.root().Slots.value("Sword"), 0);
+    EXPECT_EQ(s.root().Slots.value("Sword"), 1);
     EXPECT_EQ(s.root().Slots.value("Shield"), 1);
 
     m._on_gear_2_item_selected(14);
@@ -85,16 +86,25 @@ TEST(DevMenu, ResourcesButtonAddsTheAmountToTheTargetChosenNow) {
 
     m._on_resources_2_item_selected(1);
     const std::vector<std::pair<int, qint64*>> targets = {
-        {0, &g.Gold},         {1, &g.Wood},         {2, &g.Ore},
-        {4, &g.Mana},         {5, &g.Armories},     {6, &g.Mills},
-        {7, &g.ArmoryCost},   {8, &g.MillCost},     {9, &g.TowerKeys},
-        {10, &g.CitadelKeys}, {11, &g.SanctumKeys}, {12, &g.crucible().DemandCurrent}};
+        {0, &g.Gold},         {1, &g.Wood},
+        {2, &g.Ore},          {4, &g.Mana},
+        {5, &g.Armories},     {6, &g.Mills},
+        {9, &g.TowerKeys},    {10, &g.CitadelKeys},
+        {11, &g.SanctumKeys}, {12, &g.crucible().DemandCurrent}};
     for (const auto& [item, target] : targets) {
         const qint64 before = *target;
         m.Resources1 = item;
         m._on_resources_button_pressed();
         EXPECT_EQ(*target, before + 10) << item;
     }
+    g.ArmoryCost = 72.2;
+    g.MillCost = 80;
+    for (int item : {7, 8}) {
+        m.Resources1 = item;
+        m._on_resources_button_pressed();
+    }
+    EXPECT_DOUBLE_EQ(g.ArmoryCost, 82.2);
+    EXPECT_DOUBLE_EQ(g.MillCost, 90);
     m.Resources1 = -1; // nothing chosen: nothing changes
     const qint64 gold = g.Gold;
     m._on_resources_button_pressed();
@@ -145,10 +155,11 @@ TEST(DevMenu, ResetDeletesTheOldFilesAndAsksForAFreshMainScene) {
     EXPECT_EQ(reload.count(), 1);
 }
 
-TEST(DevMenu, OnlyTheDeveloperNameSeesTheDebugButton) {
+TEST(DevMenu, InADeveloperBuildOnlyTheDeveloperNameSeesTheDebugButton) {
     for (const auto& [name, shown] : std::vector<std::pair<QString, bool>>{
              {"Vorel5826", true}, {"vorel5826", false}, {"Vorel5826 ", false}, {"Ann", false}}) {
         TestScene s;
+        s.root().developerAccess = {"Vorel5826"}; // as a developer build sets it
         s.root().Username = name;
         shell_test::nav(s).toggle_menu();
         EXPECT_EQ(shell_test::nav(s).DebugButton->visible(), shown) << name.toStdString();
