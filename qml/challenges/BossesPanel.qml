@@ -2,6 +2,7 @@ import QtQuick
 import Brimvale.Engine
 import "../core"
 import "../pets"
+import "../shell"
 
 // The boss panel: the list of unlocked bosses and the spawn button, the spawning boss with
 // its countdown, the ready boss with the face button, and the fight. Parked off screen
@@ -186,5 +187,12 @@ Item {
     BossFightView {
         m: view.m.find("BossFight")
         anchors.fill: parent
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

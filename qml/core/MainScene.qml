@@ -303,6 +303,31 @@ Item {
         fontSize: 26
         accent: tint
         face: Qt.rgba(tint.r * 0.3, tint.g * 0.3, tint.b * 0.3, 1)
+        // Its settings, in the corner of the switch.
+        Rectangle {
+            readonly property var target: screen.canvas.find("GrindBox/AutoGrinderSettings")
+            visible: target.visible
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: -10
+            width: 46
+            height: 46
+            radius: 23
+            color: gearArea.pressed ? "#5a4820" : "#33291a"
+            border.color: "#e8c77a"
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: "\u2699"
+                color: "#ffe9b0"
+                font.pixelSize: 28
+            }
+            MouseArea {
+                id: gearArea
+                anchors.fill: parent
+                onClicked: parent.target.click()
+            }
+        }
     }
 
     // The ten gear slots, in their tier's colour.
@@ -354,6 +379,8 @@ Item {
     MapPanel {}
     StorePanel {}
     DungeonsPanel {}
+    GatheringPanel {}
+    DefencePanel {}
     ProfilePanel {}
     LeaderboardPanel {}
     BossesPanel {}
@@ -365,6 +392,8 @@ Item {
     RitualsPanel {}
     CruciblePanel {}
     QuestsPanel {}
+
+    AutoGrinderPanel {}
 
     // The side menu over the panels it slides in.
     SideMenu {}
@@ -385,6 +414,7 @@ Item {
 
     EasterEggClip {}
     EasterEggMusic {}
+    NameEggs {}
 
     // A help topic over the panels and the menu, until tapped.
     HelpWindow {}

@@ -2,6 +2,7 @@ import QtQuick
 import "../core"
 import "../pets"
 import Brimvale.Engine
+import "../shell"
 
 // The prize wheel: eight segments that the game's frame loop turns under a fixed pointer,
 // the reward callout over the hub, the spin, trade and switch buttons, and the wheel shop
@@ -261,5 +262,12 @@ Item {
     WheelShop {
         m: view.m.find("WheelBuy")
         anchors.fill: parent
+    }
+
+    HelpButton {
+        target: view.m.find("SeasonalInfo")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

@@ -224,4 +224,8 @@ Item {
     CloseButton {
         panel: view.m
     }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
 }

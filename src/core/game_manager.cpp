@@ -22,26 +22,27 @@
 #include "core/notification.h"
 #include "core/particle_emitter.h"
 #include "core/sound_player.h"
-#include "engine/button.h"
-#include "engine/label.h"
-#include "engine/number_format.h"
-#include "engine/progress_bar.h"
-#include "engine/tab_container.h"
-#include "engine/timer.h"
 #include "economy/ascension_cinematic.h"
+#include "economy/defence.h"
 #include "economy/ending.h"
 #include "economy/offers.h"
 #include "economy/store.h"
 #include "economy/town.h"
 #include "economy/wheel.h"
 #include "economy/wheel_buy.h"
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/number_format.h"
+#include "engine/progress_bar.h"
+#include "engine/tab_container.h"
+#include "engine/timer.h"
 #include "events/quests.h"
 #include "events/random_event.h"
 #include "pets/arena.h"
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
-#include "pets/wandering_pets.h"
 #include "pets/steeds.h"
+#include "pets/wandering_pets.h"
 #include "shell/dev_menu.h"
 #include "shell/help.h"
 #include "shell/navigation.h"
@@ -134,6 +135,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     bonesGame_ = new challenges::BonesGame(*this, canvas_);
     theWheel_ = new economy::TheWheel(*this, canvas_);
     town_ = new economy::Town(*this, canvas_);
+    new economy::Defence(canvas_);
     quests_ = new events::Quests(*this, canvas_);
     gearParticles_ = new ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas_);
     steeds_ = new pets::Steeds(*this, canvas_);
@@ -158,7 +160,9 @@ GameManager::GameManager(engine::Services services, QObject* parent)
 
 GameManager::~GameManager() = default;
 
-economy::WheelBuy& GameManager::wheelBuy() const { return theWheel_->wheelBuy(); }
+economy::WheelBuy& GameManager::wheelBuy() const {
+    return theWheel_->wheelBuy();
+}
 
 void GameManager::buildMainScreen() {
     characterStats_ = new CharacterStats(canvas_);
@@ -173,6 +177,9 @@ void GameManager::buildMainScreen() {
     grindButton_ = new engine::Button(QStringLiteral("GrindButton"), grindBox);
     grindButton_->setText(QStringLiteral("Grind"));
     autoGrinder_ = new AutoGrinder(*this, grindBox);
+    // Slides the auto-grinder settings up and away; the side menu wires it.
+    (new engine::Button(QStringLiteral("AutoGrinderSettings"), grindBox))
+        ->setText(QStringLiteral("Settings"));
     grindButton2_ = new engine::Button(QStringLiteral("GrindButton2"), canvas_);
     connect(grindButton_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
     connect(grindButton2_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
