@@ -41,9 +41,9 @@ Item {
     }
     MarkupText {
         label: view.m.find("Label2")
-        x: 400
+        x: 230
         y: 26
-        width: 296
+        width: 340
         height: 36
         font.pixelSize: 28
         color: "#f3e9d2"

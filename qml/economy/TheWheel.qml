@@ -72,11 +72,11 @@ Item {
     }
     MarkupText {
         label: view.m.find("TokenCallout")
-        x: 400
-        y: 24
-        width: 296
-        height: 40
-        font.pixelSize: 28
+        x: 24
+        y: 68
+        width: 230
+        height: 36
+        font.pixelSize: 24
         color: "#f0d890"
     }
 

@@ -36,7 +36,7 @@ Item {
     }
 
     Column {
-        x: 16
+        x: 12
         y: 72
         spacing: 8
         Text {
@@ -54,12 +54,12 @@ Item {
             // Each steed quest with its log beside it, opened in the help window.
             Row {
                 required property var modelData
-                spacing: 6
+                spacing: 4
                 GameButton {
                     target: view.m.find(parent.modelData.button)
                     accent: parent.modelData.accent
                     face: parent.modelData.face
-                    width: 174
+                    width: 210
                     height: 56
                     fontSize: 20
                 }
@@ -67,7 +67,7 @@ Item {
                     target: view.m.find("QuestLogs/" + parent.modelData.button)
                     accent: parent.modelData.accent
                     face: parent.modelData.face
-                    width: 60
+                    width: 54
                     height: 56
                     fontSize: 18
                 }
@@ -103,9 +103,9 @@ Item {
 
     // The log area; a long page scrolls under the player's finger.
     Rectangle {
-        x: 270
+        x: 286
         y: 72
-        width: 434
+        width: 422
         height: 682
         radius: 16
         color: "#120e16"

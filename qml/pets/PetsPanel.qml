@@ -107,7 +107,7 @@ Item {
     // The Timberwolf's description, the map's first pet.
     PanelButton {
         target: view.m.find("InfoButton")
-        caption: "\u24D8 " + target.text
+        caption: target.text + " info"
         x: 130
         y: 16
         width: 220

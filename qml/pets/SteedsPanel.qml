@@ -35,9 +35,9 @@ Item {
     }
     MarkupText {
         label: view.m.find("ManaCallout")
-        x: 380
+        x: 200
         y: 24
-        width: 316
+        width: 370
         height: 36
     }
 

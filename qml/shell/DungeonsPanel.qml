@@ -153,8 +153,8 @@ Item {
     }
     HelpButton {
         target: view.m.find("DistantHelpButton")
-        fontSize: 20
-        x: 540
+        fontSize: 18
+        x: 16
         y: 780
     }
 }
