@@ -1,12 +1,15 @@
 #include "account/account_services.h"
 #include "app/app_host.h"
 #include "app/frame_driver.h"
+#include "app/game_closer.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QWindow>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -24,6 +27,10 @@ int main(int argc, char** argv) {
     // Every run opens on the login screen.
     host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
+    // Closing the window or stopping the process saves first, for a few seconds at most.
+    app::GameCloser closer(host, [] { QCoreApplication::quit(); });
+    closer.watch(qobject_cast<QWindow*>(host.qml().rootObjects().value(0)));
+    closer.watchSignals();
 
     app::FrameDriver driver(loop);
     driver.start();
