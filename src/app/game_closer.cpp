@@ -73,7 +73,7 @@ void GameCloser::watch(QWindow* window) {
 }
 
 bool GameCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::Close || quit_called_) return QObject::eventFilter(watched, event);
     // The window stays until the save is in; quitting takes it down.
     event->ignore();
     requestClose();

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
     // Closing the window or stopping the process saves first, for a few seconds at most.
-    app::GameCloser closer(host, [] { QCoreApplication::quit(); });
+    // exit(), not quit(): quit() first asks the windows to close, which the closer holds.
+    app::GameCloser closer(host, [] { QCoreApplication::exit(0); });
     closer.watch(qobject_cast<QWindow*>(host.qml().rootObjects().value(0)));
     closer.watchSignals();
 
