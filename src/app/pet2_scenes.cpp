@@ -7,6 +7,7 @@
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
 #include "pets/wandering_pets.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -16,10 +17,10 @@ namespace {
 enum class Pet2View { Description, Arena, Dogs };
 
 // A player with a few pets, a named town and a level-3 Beastial steed: the pets panel with
-// the Enchanted Tome's description open, the arena's editor with the card of the Toad over
-// a team of two, or the dogs' panel with both dogs about.
+// the Enchanted Tome's description open, the arena's editor with the card of the Rockhopper
+// Penguin (the longest name) over a team of two, or the dogs' panel with both dogs about.
 std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Timberwolf = g.Toad = g.EnchantedBook = g.FlamingCorgi = g.Treant = 1;
@@ -46,7 +47,7 @@ std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
         arena->Button3->press();
         arena->setSlot(1, QStringLiteral("Timberwolf"));
         arena->setSlot(3, QStringLiteral("Dragon"));
-        arena->Editor->Preview->Calibrate(QStringLiteral("Toad"));
+        arena->Editor->Preview->Calibrate(QStringLiteral("Penguin"));
         break;
     }
     case Pet2View::Dogs:
