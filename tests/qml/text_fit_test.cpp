@@ -13,15 +13,7 @@ protected:
         frames(5);
     }
     QObject* model(const char* path) { return sceneRoot().find(QString::fromLatin1(path)); }
-    // The visible item that shows the label model.
-    QQuickItem* labelledBy(QObject* label, QQuickItem* below = nullptr) const {
-        for (QQuickItem* item : (below ? below : window->contentItem())->childItems()) {
-            if (!item->isVisible()) continue;
-            if (item->property("label").value<QObject*>() == label) return item;
-            if (QQuickItem* found = labelledBy(label, item)) return found;
-        }
-        return nullptr;
-    }
+    QQuickItem* labelledBy(QObject* label) const { return itemWith("label", label); }
     // The text item of a box: the box itself, or the text a fitted box holds.
     static QQuickItem* textOf(QQuickItem* box) {
         return box->property("fit").isValid() ? box->childItems().value(0) : box;
