@@ -114,6 +114,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     connect(scorpionTimer_, &engine::Timer::timeout, this,
             &GameManager::_on_scorpion_timer_timeout);
     connect(townTimer_, &engine::Timer::timeout, this, &GameManager::_on_town_timer_timeout);
+    holds_.attach(Held::TownTimer, townTimer_);
 
     buildMainScreen();
 
@@ -158,7 +159,9 @@ GameManager::GameManager(engine::Services services, QObject* parent)
 
 GameManager::~GameManager() = default;
 
-economy::WheelBuy& GameManager::wheelBuy() const { return theWheel_->wheelBuy(); }
+economy::WheelBuy& GameManager::wheelBuy() const {
+    return theWheel_->wheelBuy();
+}
 
 void GameManager::buildMainScreen() {
     characterStats_ = new CharacterStats(canvas_);
@@ -176,6 +179,9 @@ void GameManager::buildMainScreen() {
     grindButton2_ = new engine::Button(QStringLiteral("GrindButton2"), canvas_);
     connect(grindButton_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
     connect(grindButton2_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
+    holds_.attach(Held::GrindButtons, grindButton_);
+    holds_.attach(Held::GrindButtons, grindButton2_);
+    holds_.attach(Held::AutoGrinder, autoGrinder_);
 
     auto* equipment = new engine::Control(QStringLiteral("Equipment"), canvas_);
     for (const QString& slot : SlotNames) {

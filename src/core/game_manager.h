@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/holds.h"
 #include "engine/node.h"
 #include "engine/services.h"
 
@@ -34,7 +35,7 @@ class Town;
 namespace pets {
 class Pets;
 class Steeds;
-}
+} // namespace pets
 namespace account {
 class SaveUpload;
 }
@@ -68,6 +69,10 @@ public:
     engine::RandomSource& rng() { return services_.rng; }
     engine::Platform& platform() { return services_.platform; }
     engine::Node* canvas() const { return canvas_; }
+    // The holds that features take on the grind buttons, the menu, the shortcuts and the
+    // timers of the scene.
+    Holds& holds() { return holds_; }
+    const Holds& holds() const { return holds_; }
 
     // Start-up: runs once after the scene is built, before its first frame.
     void _ready();
@@ -177,6 +182,7 @@ private:
 
     engine::Services services_;
     engine::Node* canvas_;
+    Holds holds_;
 
     CharacterStats* characterStats_ = nullptr;
     engine::Button* keyButton_ = nullptr;

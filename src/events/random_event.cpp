@@ -46,6 +46,8 @@ RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
         keyButtons_.append(root.find<engine::Control>(
             QStringLiteral("Canvas/Store/DungeonUnlocks/") + d.storeButton));
 
+    // A boss fight holds the event timer while it lasts.
+    root.holds().attach(core::Held::EventTimer, RandomEventTimer);
     connect(RandomEventTimer, &engine::Timer::timeout, this,
             &RandomEvent::_on_random_event_timer_timeout);
     connect(RandomEventDespawn, &engine::Timer::timeout, this,
@@ -76,9 +78,8 @@ void RandomEvent::SetUpEvent(const QString& title, const QString& story,
     }
     open_ = true;
     if (root_.RandomEventSound == 1) root_.RandomEventSoundPlayer().play();
-    root_.townTimer().setPaused(true);
-    root_.grindButton().setDisabled(true);
-    root_.grindButton2().setDisabled(true);
+    root_.holds().take(core::HoldOwner::RandomEvent,
+                       {core::Held::GrindButtons, core::Held::TownTimer});
     Title->setText(title);
     root_.loop().slidePosition(this, kShown, engine::Easing::InOut);
     Body->setVisibleCharacters(0);
@@ -225,9 +226,8 @@ void RandomEvent::ResetRandomEvent() {
     open_ = false;
     endAutoPick();
     Body->clear();
-    root_.townTimer().setPaused(false);
-    root_.grindButton().setDisabled(false);
-    root_.grindButton2().setDisabled(false);
+    // Only the event's own hold: a freeze, the update window or a nameless town keep theirs.
+    root_.holds().releaseAll(core::HoldOwner::RandomEvent);
     startEventTimer();
     setPosition(kParked);
     // An option taken while the slide in still runs: that slide would carry the panel back on
