@@ -23,7 +23,7 @@ Rectangle {
             + "[color=cyan][wave amp=50.0 freq=5.0 connected=1]A waving passage.[/wave][/color]\n"
             + "[color=red][shake rate=20.0 level=5 connected=1]A SHAKING PASSAGE.[/shake][/color]\n"
             + "Unknown tags stay: [Random Dialogue]\n"
-            + "Escaped: [lb]img]x.png[lb]/img] [color=redorange]redorange[/color] [color=cornflowblue]cornflowblue[/color]\n"
+            + "Escaped: [lb]img]x.png[lb]/img] [color=redorange]redorange[/color]\n"
             + "Stacked marks: Z\u0351\u0300\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308a\u0316\u0317\u0318lgo"
     }
 }

@@ -351,8 +351,8 @@ void BonesGame::rollpet() {
         return;
     }
     root_.lootLog().appendIf(filters.DuplicatePet,
-                             QStringLiteral("\nSold a [color=cornflowblue]Leprechaun[/color] "
-                                            "for[color=yellow]1000000 gold[/color]"));
+                             QStringLiteral("\nSold a [color=cornflowerblue]Leprechaun[/color] "
+                                            "for [color=yellow]1000000 gold[/color]"));
     root_.Gold += 1000000;
     if (root_.PetSound == 1) root_.NewPet().play();
 }

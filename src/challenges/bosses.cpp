@@ -131,7 +131,7 @@ void Bosses::chooseBoss(int k) {
     for (auto flag : kTrophies)
         trophies += this->*flag;
     const double cut = boss.spawnSeconds / 20 * double(trophies);
-    const double now = double(root_.services().clock.unixTime());
+    const double now = root_.services().clock.unixTimeFine();
     StartBar = now;
     MaxBar = now + (boss.spawnSeconds - cut);
     BossHealth = BossMaxHealth = boss.health;
@@ -164,7 +164,7 @@ void Bosses::_on_cancel_spawn_pressed() {
 
 void Bosses::countdown() {
     if (root_.ChronosActive == 1) MaxBar -= 0.016;
-    CurrentBar = double(root_.services().clock.unixTime());
+    CurrentBar = root_.services().clock.unixTimeFine();
     BossSpawnTime->setText(spawnCountdownText(MaxBar - CurrentBar));
     if (CurrentBar > MaxBar) {
         MaxBar = kReadyMaxBar;

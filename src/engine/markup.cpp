@@ -16,7 +16,6 @@ std::optional<QColor> namedOverride(QStringView lower) {
     if (lower == u"purple") return QColor(0xa0, 0x20, 0xf0);
     // Names the texts use that neither list has: the colours their writers meant.
     if (lower == u"redorange") return QColor(0xff, 0x45, 0x00);
-    if (lower == u"cornflowblue") return QColor(0x64, 0x95, 0xed);
     return std::nullopt;
 }
 

@@ -217,7 +217,7 @@ TEST_F(BonesTest, TheLeprechaunIsFoundOnceAndSoldAfter) {
     scene.rng().expectAllUsed();
     EXPECT_EQ(root.Gold, gold + 1000000);
     EXPECT_TRUE(log().endsWith("\nMagma Corgi looks for a pet for you\nSold a "
-                               "[color=cornflowblue]Leprechaun[/color] for[color=yellow]1000000 "
+                               "[color=cornflowerblue]Leprechaun[/color] for [color=yellow]1000000 "
                                "gold[/color]"));
 }
 

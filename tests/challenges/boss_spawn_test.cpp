@@ -87,9 +87,9 @@ TEST(BossSpawn, ChoosingSnorgSetsItsFightAndSpawnsForAMinute) {
     s.clock().advance(60);
     s.advance();
     EXPECT_EQ(b.Spawning, 1) << "ready only once the clock is past the arrival";
-    s.clock().advance(1);
+    s.clock().advanceMs(20);
     s.advance();
-    EXPECT_EQ(b.Spawning, 2);
+    EXPECT_EQ(b.Spawning, 2) << "ready within a frame of the arrival, not on the next second";
     EXPECT_EQ(b.MaxBar, challenges::Bosses::kReadyMaxBar);
     EXPECT_EQ(b.CurrentBar, 1);
     EXPECT_TRUE(shown(s, "Canvas/Bosses/FaceBoss"));
@@ -99,6 +99,26 @@ TEST(BossSpawn, ChoosingSnorgSetsItsFightAndSpawnsForAMinute) {
     EXPECT_EQ(text(s, "Canvas/CharacterStats/BossStatus"),
               "[font_size=30][center]Boss Status:\n[color=red]Ready");
     EXPECT_EQ(text(s, "Canvas/Bosses/FightBoss/BossName"), "[center][font_size=45]Snorg");
+}
+
+// The spawn runs on real seconds: one chosen half-way through a second turns ready sixty
+// seconds later, not at the next whole second after that.
+TEST(BossSpawn, ASpawnChosenBetweenTwoSecondsEndsOnTime) {
+    BossScene s;
+    s.clock().advanceMs(500);
+    s.chooseSnorg();
+    EXPECT_DOUBLE_EQ(s.bosses().StartBar, s.clock().unixTimeFine());
+    EXPECT_DOUBLE_EQ(s.bosses().MaxBar, s.clock().unixTimeFine() + 60);
+    s.clock().advanceMs(59'000);
+    s.advance();
+    EXPECT_EQ(text(s, "Canvas/Bosses/BossSpawner/BossSpawnTime"), "1 sec");
+    s.clock().advanceMs(990);
+    s.advance();
+    EXPECT_EQ(text(s, "Canvas/Bosses/BossSpawner/BossSpawnTime"), "0 sec");
+    EXPECT_EQ(s.bosses().Spawning, 1);
+    s.clock().advanceMs(20);
+    s.advance();
+    EXPECT_EQ(s.bosses().Spawning, 2);
 }
 
 TEST(BossSpawn, EachTrophyCutsAnyBossesSpawnByATwentieth) {

@@ -63,4 +63,20 @@ TEST(Clock, ManualClockIsSettable) {
     clock.advance(60);
     EXPECT_EQ(clock.unixTime(), 1700000060);
     EXPECT_EQ(clock.localDate(), QDate(2023, 11, 14));
+    // Between two seconds the whole reading stays on the earlier one; the fine one moves.
+    clock.advanceMs(999);
+    EXPECT_EQ(clock.unixTime(), 1700000060);
+    EXPECT_DOUBLE_EQ(clock.unixTimeFine(), 1700000060.999);
+    clock.set(-1);
+    clock.advanceMs(500);
+    EXPECT_EQ(clock.unixTime(), -1);
+}
+
+TEST(Clock, SystemClockReadingsAgreeOnTheWholeSecond) {
+    engine::SystemClock clock;
+    const qint64 before = clock.unixTime();
+    const double fine = clock.unixTimeFine();
+    const qint64 after = clock.unixTime();
+    EXPECT_GE(fine, double(before));
+    EXPECT_LT(fine, double(after + 1));
 }
