@@ -32,6 +32,8 @@ void repairLoaded(core::GameManager& root) {
     // A mount that its finished quest has already granted.
     if (root.RadiantQuest == 2 && root.RadiantMount == 0) root.RadiantMount = 1;
     if (root.OmenQuest == 3 && root.OmenMount == 0) root.OmenMount = 1;
+    // A Celestial finish left unanswered when the game closed had granted its steed on opening.
+    if (root.CelestialQuest == 2 && root.CelestialMount == 1) root.CelestialQuest = 3;
     // A fight cut off by leaving: the boss waits to be fought again.
     if (root.bosses().Spawning == 3) root.bosses().Spawning = 2;
 

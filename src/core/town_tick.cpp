@@ -6,6 +6,8 @@
 #include "engine/timer.h"
 #include "events/random_event.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -17,6 +19,9 @@ double bookCut(const QString& location) {
     if (location == u"Ancient Rise") return 7;
     return 0.25;
 }
+
+// The Book brings the next event nearer but never onto the tick that found it.
+constexpr double kBookShortestWait = 1;
 
 } // namespace
 
@@ -33,10 +38,11 @@ void GameManager::_on_town_timer_timeout() {
     Progress = 0;
     if (ActivePet == u"Book") {
         events::RandomEvent& events = randomEvent();
-        if (petChance(1) && !events.eventShown()) {
-            engine::Timer& timer = *events.RandomEventTimer;
-            // Unlike the grind step, the countdown starts again from the shortened period.
-            timer.start(timer.waitTime() - bookCut(Location));
+        engine::Timer& timer = *events.RandomEventTimer;
+        // The cut comes off the time left, never off the full period, which could push the
+        // event back; a wait already at the floor is left alone.
+        if (petChance(1) && !events.eventShown() && timer.timeLeft() > kBookShortestWait) {
+            timer.start(std::max(kBookShortestWait, timer.timeLeft() - bookCut(Location)));
             lootLog().appendIf(lootLogFiltering().PetActivation,
                                QStringLiteral("\nTome looks for a quest"));
         }

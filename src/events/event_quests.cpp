@@ -64,37 +64,36 @@ QString stories::celestialFinish() {
 void RandomEvent::VoidQuestStart() {
     root_.OmenQuest = 1;
     if (QuestEffects* effects = QuestEffects::of(root_)) effects->setOmenShown(true);
-    const QString option = QStringLiteral("I will seek him");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=red]The Prophecised Rider[/color]"),
-               stories::omenStart(), {option, option, option});
+    EventSetUp event =
+        questEvent(QStringLiteral("[center][font_size=40][color=red]The Prophecised Rider[/color]"),
+                   stories::omenStart(), QStringLiteral("I will seek him"), QStringLiteral("Gold"));
     // The zero amount on the first option is the prophecy's mark; the gold it names is none.
-    setQuestOptions(QStringLiteral("Gold"));
-    Option1Amount = Option2Amount = Option3Amount = 0;
+    event.amounts = {0, 0, 0};
+    SetUpEvent(event);
 }
 
 void RandomEvent::VoidQuestFinish() {
-    const QString option = QStringLiteral("Mount The Omen Steed");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=red]The Hooves Of Damnation[/color]"),
-               stories::omenFinish(), {option, option, option});
     root_.OmenMount = 1;
-    setQuestOptions(QStringLiteral("OmenMount"));
+    SetUpEvent(questEvent(
+        QStringLiteral("[center][font_size=40][color=red]The Hooves Of Damnation[/color]"),
+        stories::omenFinish(), QStringLiteral("Mount The Omen Steed"),
+        QStringLiteral("OmenMount")));
 }
 
 void RandomEvent::CelestialQuestStart() {
     root_.CelestialQuest = 1;
-    const QString option = QStringLiteral("I will vanquish evil");
-    SetUpEvent(
+    SetUpEvent(questEvent(
         QStringLiteral("[center][font_size=40][color=cyan]The Celestial Concordiant[/color]"),
-        stories::celestialStart(), {option, option, option});
-    setQuestOptions(QStringLiteral("Celestial Concordiant"));
+        stories::celestialStart(), QStringLiteral("I will vanquish evil"),
+        QStringLiteral("Celestial Concordiant")));
 }
 
 void RandomEvent::CelestialQuestFinish() {
-    const QString option = QStringLiteral("Accept The Age Of Stars");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=cyan]The Age Of Stars[/color]"),
-               stories::celestialFinish(), {option, option, option});
     root_.CelestialMount = 1;
-    setQuestOptions(QStringLiteral("Celestial Steed"));
+    SetUpEvent(
+        questEvent(QStringLiteral("[center][font_size=40][color=cyan]The Age Of Stars[/color]"),
+                   stories::celestialFinish(), QStringLiteral("Accept The Age Of Stars"),
+                   QStringLiteral("Celestial Steed")));
 }
 
 } // namespace events

@@ -703,19 +703,17 @@ double RandomEvent::amountFor(const QString& kind) {
 }
 
 void RandomEvent::openOrdinary(const OrdinaryEvent& event) {
-    SetUpEvent(QStringLiteral("[center][font_size=%1][color=%2]%3[/color]")
-                   .arg(event.titleSize)
-                   .arg(QLatin1String(event.titleColour), QLatin1String(event.title)),
-               QString::fromLatin1(event.story),
-               {QString::fromLatin1(event.labels[0]), QString::fromLatin1(event.labels[1]),
-                QString::fromLatin1(event.labels[2])});
-    QString* kinds[] = {&Option1Resource, &Option2Resource, &Option3Resource};
-    double* amounts[] = {&Option1Amount, &Option2Amount, &Option3Amount};
+    EventSetUp setUp;
+    setUp.title = QStringLiteral("[center][font_size=%1][color=%2]%3[/color]")
+                      .arg(event.titleSize)
+                      .arg(QLatin1String(event.titleColour), QLatin1String(event.title));
+    setUp.story = QString::fromLatin1(event.story);
     for (int i = 0; i < 3; ++i) {
-        const QString kind = QString::fromLatin1(event.kinds[i]);
-        *amounts[i] = amountFor(kind);
-        *kinds[i] = kind;
+        setUp.labels[i] = QString::fromLatin1(event.labels[i]);
+        setUp.kinds[i] = QString::fromLatin1(event.kinds[i]);
+        setUp.amounts[i] = amountFor(setUp.kinds[i]);
     }
+    SetUpEvent(setUp);
 }
 
 void RandomEvent::AChillRace() {

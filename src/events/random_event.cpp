@@ -65,34 +65,52 @@ void RandomEvent::startEventTimer() {
     RandomEventTimer->start(double(root_.rng().randi_range(kShortestWait, kLongestWait)));
 }
 
-void RandomEvent::SetUpEvent(const QString& title, const QString& story,
-                             const QStringList& options) {
-    if (!timedOpening_) {
-        // A quest event from elsewhere takes the panel over: a timed event still on screen is
-        // dropped whole, so its auto-pick cannot press an option of the quest event.
-        questWaiting_ = true;
-        if (EventRunning != 0) {
-            SkipButton->hide();
-            endAutoPick();
-        }
+void RandomEvent::SetUpEvent(const EventSetUp& event) {
+    if (!open_) {
+        showEvent(event);
+        return;
     }
+    // The same event asked for again while it is still offered (a pet hit after the fifth
+    // Beastial shard) is that one offer, not a second.
+    if (event.title == shownTitle_) return;
+    for (const EventSetUp& w : waiting_)
+        if (w.title == event.title) return;
+    waiting_.append(event);
+}
+
+void RandomEvent::showEvent(const EventSetUp& event) {
     open_ = true;
+    shownTitle_ = event.title;
     if (root_.RandomEventSound == 1) root_.RandomEventSoundPlayer().play();
     root_.holds().take(core::HoldOwner::RandomEvent,
                        {core::Held::GrindButtons, core::Held::TownTimer});
-    Title->setText(title);
+    Title->setText(event.title);
     root_.loop().slidePosition(this, kShown, engine::Easing::InOut);
     Body->setVisibleCharacters(0);
-    Body->setText(story);
+    Body->setText(event.story);
+    QString* kinds[] = {&Option1Resource, &Option2Resource, &Option3Resource};
+    double* amounts[] = {&Option1Amount, &Option2Amount, &Option3Amount};
     engine::Button* buttons[] = {Option1, Option2, Option3};
-    for (int i = 0; i < 3 && i < options.size(); ++i)
-        buttons[i]->setText(options.at(i));
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setText(event.labels[i]);
+        // Hidden until the story is typed, so a press meant for the event before cannot land
+        // on this one.
+        buttons[i]->hide();
+        *kinds[i] = event.kinds[i];
+        *amounts[i] = event.amounts[i];
+    }
+}
+
+RandomEvent::EventSetUp RandomEvent::questEvent(const QString& title, const QString& story,
+                                                const QString& label, const QString& kind) {
+    EventSetUp event{title, story, {label, label, label}, {kind, kind, kind}, {1, 1, 1}};
+    return event;
 }
 
 void RandomEvent::_on_random_event_timer_timeout() {
-    // A quest event opened from elsewhere is waiting for the player: the timed event would
-    // take its choice away, so it is left out; closing the quest event draws a new wait.
-    if (questWaiting_) return;
+    // A quest event opened from elsewhere is waiting for the player: the timed event is left
+    // out, and closing the quest event draws a new wait.
+    if (open_) return;
 
     RandomButton = root_.rng().randi_range(1, 3);
     AutoPickText->setText(kAutoPickStart + QString::number(RandomButton) +
@@ -108,12 +126,16 @@ void RandomEvent::_on_random_event_timer_timeout() {
                                  QStringLiteral("\nPenguin doubles your rewards!"));
     }
 
-    const qint64 index = pickEvent();
+    // A Celestial finish that was never answered (the game closed on it) comes back like
+    // the Omen finish, on the next timed opening, without an index draw.
+    const bool celestialFinish = root_.OmenQuest != 2 && root_.CelestialQuest == 2;
+    const qint64 index = celestialFinish ? 0 : pickEvent();
     RandomEventDespawn->start();
     RandomEventDespawn->setPaused(false);
-    timedOpening_ = true;
-    dispatchEvent(index);
-    timedOpening_ = false;
+    if (celestialFinish)
+        CelestialQuestFinish();
+    else
+        dispatchEvent(index);
 }
 
 qint64 RandomEvent::pickEvent() {
@@ -222,8 +244,8 @@ void RandomEvent::endAutoPick() {
 }
 
 void RandomEvent::ResetRandomEvent() {
-    questWaiting_ = false;
     open_ = false;
+    shownTitle_.clear();
     endAutoPick();
     Body->clear();
     // Only the event's own hold: a freeze, the update window or a nameless town keep theirs.
@@ -233,6 +255,8 @@ void RandomEvent::ResetRandomEvent() {
     // An option taken while the slide in still runs: that slide would carry the panel back on
     // screen, so a standing slide at the parking place, as long and newer, has the last word.
     if (sliding()) root_.loop().slidePosition(this, kParked, engine::Easing::InOut);
+    // The next event asked for meanwhile comes in as this one goes.
+    if (!waiting_.isEmpty()) showEvent(waiting_.takeFirst());
 }
 
 } // namespace events

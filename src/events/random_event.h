@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <array>
 
 namespace core {
 class GameManager;
@@ -55,10 +56,21 @@ public:
     // panel then stands at (0, 0).
     bool eventShown() const { return open_ || position() == kShown; }
 
-    // The steps every event's set-up shares: sound, town timer paused, grind buttons
-    // disabled, title, the slide in, story and option labels. A quest event sets its stage
-    // before calling this.
-    void SetUpEvent(const QString& title, const QString& story, const QStringList& options);
+    // What one event's set-up puts on the panel.
+    struct EventSetUp {
+        QString title;
+        QString story;
+        std::array<QString, 3> labels;
+        std::array<QString, 3> kinds;
+        std::array<double, 3> amounts{};
+    };
+
+    // Opens an event, or, while another is on screen, queues it to open once the events
+    // before it have closed. The quest events set their stages and mount flags before this,
+    // so those stand whether the event shows at once or waits.
+    void SetUpEvent(const EventSetUp& event);
+    // Events asked for while another was on screen, first in first out.
+    qsizetype waitingEvents() const { return waiting_.size(); }
 
     // Closes the panel and re-arms the event timer with a fresh wait.
     void ResetRandomEvent();
@@ -132,8 +144,12 @@ private:
     void frameUpdate();
     // Ends a timed event's auto-pick: its bar, text and pause button go, its timer stops.
     void endAutoPick();
-    // All three options of a quest event carry its kind with the amount 1.
-    void setQuestOptions(const QString& kind);
+    // The steps every event's set-up shares: sound, town timer paused, grind buttons
+    // disabled, title, the slide in, story, option labels, kinds and amounts.
+    void showEvent(const EventSetUp& event);
+    // A quest event: one label on all three options, each carrying its kind with the amount 1.
+    static EventSetUp questEvent(const QString& title, const QString& story, const QString& label,
+                                 const QString& kind);
     void openOrdinary(const OrdinaryEvent& event);
     double amountFor(const QString& kind);
     void takeOption(int k);
@@ -143,11 +159,9 @@ private:
     core::GameManager& root_;
     // The store's six dungeon key buttons, Tower first; the pick reads their visibility.
     QList<engine::Control*> keyButtons_;
-    // True while a timed opening runs its set-up; any other set-up is a quest event opened
-    // from elsewhere.
-    bool timedOpening_ = false;
-    // A quest event opened from elsewhere waits for the player's own choice.
-    bool questWaiting_ = false;
+    QList<EventSetUp> waiting_;
+    // The title of the event on screen, to tell a second ask for the same event.
+    QString shownTitle_;
     bool open_ = false;
 };
 

@@ -64,41 +64,36 @@ QString stories::radiantFinish() {
                                 "world.\""));
 }
 
-void RandomEvent::setQuestOptions(const QString& kind) {
-    Option1Resource = Option2Resource = Option3Resource = kind;
-    Option1Amount = Option2Amount = Option3Amount = 1;
-}
-
 void RandomEvent::BeastialQuestStart() {
     root_.BeastialQuest = 1;
-    const QString option = QStringLiteral("I will find creatures");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=green]The Beast King[/color]"),
-               stories::beastStart(), {option, option, option});
-    setQuestOptions(QStringLiteral("Beastial Task"));
+    SetUpEvent(
+        questEvent(QStringLiteral("[center][font_size=40][color=green]The Beast King[/color]"),
+                   stories::beastStart(), QStringLiteral("I will find creatures"),
+                   QStringLiteral("Beastial Task")));
 }
 
 void RandomEvent::BeastialQuestFinish() {
-    const QString option = QStringLiteral("Fight Alongside The King Of Beasts");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=green]King Of The Beasts[/color]"),
-               stories::beastFinish(), {option, option, option});
     root_.BeastialMount = 1;
-    setQuestOptions(QStringLiteral("Beastial Steed"));
+    SetUpEvent(
+        questEvent(QStringLiteral("[center][font_size=40][color=green]King Of The Beasts[/color]"),
+                   stories::beastFinish(), QStringLiteral("Fight Alongside The King Of Beasts"),
+                   QStringLiteral("Beastial Steed")));
 }
 
 void RandomEvent::RadiantQuestStart() {
     root_.RadiantQuest = 1;
-    const QString option = QStringLiteral("I will gather");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=yellow]The Glimmering[/color]"),
-               stories::radiantStart(), {option, option, option});
-    setQuestOptions(QStringLiteral("Radiant Judgement"));
+    SetUpEvent(
+        questEvent(QStringLiteral("[center][font_size=40][color=yellow]The Glimmering[/color]"),
+                   stories::radiantStart(), QStringLiteral("I will gather"),
+                   QStringLiteral("Radiant Judgement")));
 }
 
 void RandomEvent::RadiantQuestFinish() {
-    const QString option = QStringLiteral("Accept The Light");
-    SetUpEvent(QStringLiteral("[center][font_size=40][color=yellow]The Judging Light[/color]"),
-               stories::radiantFinish(), {option, option, option});
     root_.RadiantMount = 1;
-    setQuestOptions(QStringLiteral("Radiant Steed"));
+    SetUpEvent(
+        questEvent(QStringLiteral("[center][font_size=40][color=yellow]The Judging Light[/color]"),
+                   stories::radiantFinish(), QStringLiteral("Accept The Light"),
+                   QStringLiteral("Radiant Steed")));
 }
 
 } // namespace events

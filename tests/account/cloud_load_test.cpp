@@ -222,6 +222,35 @@ TEST(CloudLoad, LoadTimeRepairs) {
     EXPECT_EQ(root.TownName, "Oakrest");
 }
 
+TEST(CloudLoad, QuestChainsLeftOnAnUnansweredFinishRecover) {
+    struct Case {
+        const char* quest;
+        const char* mount;
+        qint64 storedQuest, storedMount, loadedQuest, loadedMount;
+    };
+    const Case cases[] = {
+        // The Celestial finish grants its steed on opening: a game closed on it is finished.
+        {"CelestialQuest", "CelestialMount", 2, 1, 3, 1},
+        // Without the steed the finish is still owed; the next timed event offers it.
+        {"CelestialQuest", "CelestialMount", 2, 0, 2, 0},
+        {"CelestialQuest", "CelestialMount", 1, 0, 1, 0},
+        {"CelestialQuest", "CelestialMount", 3, 1, 3, 1},
+        {"RadiantQuest", "RadiantMount", 2, 0, 2, 1},
+        {"RadiantQuest", "RadiantMount", 1, 0, 1, 0},
+        {"OmenQuest", "OmenMount", 3, 0, 3, 1},
+        {"OmenQuest", "OmenMount", 2, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        QJsonObject record = newAccountRecord();
+        record[c.quest] = c.storedQuest;
+        record[c.mount] = c.storedMount;
+        LoadScene s(record);
+        const QJsonObject saved = account::saveRecord(s.root(), kNow);
+        EXPECT_EQ(saved[c.quest].toInteger(), c.loadedQuest) << c.quest << c.storedQuest;
+        EXPECT_EQ(saved[c.mount].toInteger(), c.loadedMount) << c.mount << c.storedMount;
+    }
+}
+
 TEST(CloudLoad, AscensionRecordLoadsWithAnEmptyTownName) {
     QJsonObject record;
     {

@@ -223,7 +223,7 @@ TEST(AutoGrinder, KeepsGrindingWhileAnEventHoldsTheButtons) {
     s.rng().fallBackTo(3); // the side panels' timers draw
     s.root().Workload = 1e12;
     s.root().autoGrinder().press();
-    s.root().randomEvent().SetUpEvent("[center]Title", "Story", {"A", "B", "C"});
+    s.root().randomEvent().SetUpEvent({"[center]Title", "Story", {"A", "B", "C"}});
     EXPECT_TRUE(s.root().grindButton().disabled());
     s.advance(10);
     EXPECT_EQ(s.root().Progress, 20);

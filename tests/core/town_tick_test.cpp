@@ -92,21 +92,26 @@ TEST_F(TownTickTest, ATownRollInADungeonSpendsAKey) {
     rng.expectAllUsed();
 }
 
-TEST_F(TownTickTest, BookRestartsTheEventTimerWithAShorterPeriod) {
+TEST_F(TownTickTest, BookShortensTheTimeLeftOfTheEventTimer) {
     struct Case {
         const char* place;
         qint64 chanceDraw;
         bool eventShown;
-        double period;
+        double left;  // of a 600 s wait, late in it
+        double after; // time left after the tick
         bool line;
     };
     const Case cases[] = {
-        {"Hills", 10, false, 600 - 0.25, true},
-        {"Frigid Throne", 10, false, 598, true},
-        {"Noxious Spire", 0, false, 596, true},
-        {"Ancient Rise", 0, false, 593, true},
-        {"Hills", 11, false, 600, false},
-        {"Hills", 0, true, 600, false}, // not while an event is on screen
+        {"Hills", 10, false, 10, 9.75, true},
+        {"Frigid Throne", 10, false, 10, 8, true},
+        {"Noxious Spire", 0, false, 10, 6, true},
+        {"Ancient Rise", 0, false, 10, 3, true},
+        // Never below a second: a 5 s wait at the Ancient Rise keeps one.
+        {"Ancient Rise", 0, false, 5, 1, true},
+        {"Hills", 0, false, 1.1, 1, true},
+        {"Hills", 0, false, 0.5, 0.5, false}, // already nearer than the floor
+        {"Hills", 11, false, 10, 10, false},
+        {"Hills", 0, true, 10, 10, false}, // not while an event is on screen
     };
     for (const Case& c : cases) {
         TestScene s;
@@ -118,16 +123,17 @@ TEST_F(TownTickTest, BookRestartsTheEventTimerWithAShorterPeriod) {
         r.Workload = 10;
         r.Progress = 9;
         engine::Timer& timer = *r.randomEvent().RandomEventTimer;
-        timer.start(600);
+        timer.start(c.left);
+        timer.setWaitTime(600);
         if (c.eventShown) r.randomEvent().setPosition(events::RandomEvent::kShown);
         s.rng().expect(0, 228, 1).expect(0, 99, 1).expect(0, 99, c.chanceDraw);
         s.rng().expect(r.Power / 2, r.Power, 10).expect(0, 9, 0);
         s.rng().expect(0, r.MaxRarityRoll, 1).expect(0, 499, 1);
         expectQuietSideRolls(s.rng(), r);
         r._on_town_timer_timeout();
-        SCOPED_TRACE(std::string(c.place) + " draw " + std::to_string(c.chanceDraw));
-        EXPECT_DOUBLE_EQ(timer.waitTime(), c.period);
-        EXPECT_DOUBLE_EQ(timer.timeLeft(), c.period);
+        SCOPED_TRACE(std::string(c.place) + " left " + std::to_string(c.left));
+        EXPECT_DOUBLE_EQ(timer.timeLeft(), c.after);
+        EXPECT_TRUE(timer.running());
         EXPECT_EQ(r.lootLog().text().contains("\nTome looks for a quest"), c.line);
         s.rng().expectAllUsed();
     }

@@ -42,6 +42,12 @@ struct EventScene {
         expireEventTimer();
     }
 
+    // Closes the event on screen, so that the next set-up shows at once instead of waiting
+    // behind it. Its new wait is drawn from the fallback source.
+    void closeEvent() {
+        if (event.eventShown()) event.ResetRandomEvent();
+    }
+
     // Frames until the whole story is typed and the options show.
     void typeStory() { scene.advance(int(event.Body->text().size()) + 1); }
 

@@ -225,20 +225,108 @@ TEST_F(EventFrame, QuestEventFromElsewhereWaitsForThePlayerAndKeepsTheTimer) {
     rng.expectAllUsed();
 }
 
-TEST_F(EventFrame, QuestEventTakesOverATimedEventWithoutItsAutoPick) {
-    openTimed(2, 0);
+TEST_F(EventFrame, QuestEventAskedForOverATimedEventWaitsItsTurn) {
+    const qint64 gold = root.Gold;
+    openTimed(2, 2); // the fountain, auto-picking its gold
     typeStory();
     event.CelestialQuestFinish();
+    // The mount stands from the ask; the timed event keeps the panel and its auto-pick.
     EXPECT_EQ(root.CelestialMount, 1);
+    EXPECT_EQ(event.waitingEvents(), 1);
+    EXPECT_EQ(event.Title->text(),
+              "[center][font_size=45][color=brown]The Fountain Of Power[/color]");
+    EXPECT_EQ(event.EventRunning, 2);
+    EXPECT_TRUE(event.RandomEventDespawn->running());
+
+    runUpTo(*event.RandomEventDespawn);
+    rng.expect(300, 1800, 500);
+    scene.advance();
+    EXPECT_EQ(root.Gold, gold + root.Power * 500);
+    // The Celestial finish comes in as the fountain goes, with no auto-pick of its own.
+    EXPECT_EQ(event.waitingEvents(), 0);
+    EXPECT_EQ(event.Title->text(), "[center][font_size=40][color=cyan]The Age Of Stars[/color]");
     EXPECT_EQ(event.EventRunning, 0);
     EXPECT_FALSE(event.RandomEventDespawn->running());
+    EXPECT_TRUE(root.grindButton().disabled());
+    EXPECT_TRUE(root.townTimer().paused());
+    EXPECT_FALSE(event.Option3->visible());
+    typeStory();
     EXPECT_FALSE(event.AutoPickBar->visible() || event.PauseButton->visible());
     scene.loop().advanceSeconds(RandomEvent::kAutoPickSeconds + 1);
     EXPECT_TRUE(event.eventShown());
 
-    rng.expect(300, 1800, 500);
+    rng.expect(300, 1800, 600);
     event.Option3->click();
     EXPECT_EQ(root.CelestialQuest, 3);
+    EXPECT_FALSE(event.eventShown());
+    EXPECT_FALSE(root.grindButton().disabled());
+    EXPECT_DOUBLE_EQ(event.RandomEventTimer->waitTime(), 600);
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, QuestEventsMeetingAreAnsweredFirstInFirstOut) {
+    root.CelestialQuest = 2;
+    root.BeastialQuest = 0;
+    event.CelestialQuestFinish();
+    typeStory();
+    event.BeastialQuestStart();
+    event.RadiantQuestFinish();
+    EXPECT_EQ(root.BeastialQuest, 1);
+    EXPECT_EQ(root.RadiantMount, 1);
+    EXPECT_EQ(event.waitingEvents(), 2);
+
+    // Both presses land in one frame: the second cannot answer the event that just came in.
+    rng.expect(300, 1800, 500).expect(0, 1250, 9);
+    event.Option1->click();
+    event.Option1->click();
+    EXPECT_EQ(root.CelestialQuest, 3);
+    EXPECT_EQ(event.Title->text(), "[center][font_size=40][color=green]The Beast King[/color]");
+    EXPECT_FALSE(log().contains("The beasts will thank you."));
+
+    typeStory();
+    rng.expect(300, 1800, 500);
+    event.Option2->click();
+    EXPECT_TRUE(log().contains("The beasts will thank you."));
+    EXPECT_EQ(event.Title->text(), "[center][font_size=40][color=yellow]The Judging Light[/color]");
+    typeStory();
+    rng.expect(300, 1800, 500);
+    event.Option2->click();
+    EXPECT_TRUE(log().endsWith("[color=yellow]Gained the Radiant Steed[/color][/pulse]"));
+    EXPECT_FALSE(event.eventShown());
+    EXPECT_FALSE(root.townTimer().paused());
+    rng.expectAllUsed();
+}
+
+TEST_F(EventFrame, TheSameEventAskedForAgainIsOneOffer) {
+    root.BeastialQuest = 1;
+    event.BeastialQuestFinish();
+    event.CelestialQuestStart();
+    event.BeastialQuestFinish(); // a later pet hit while the finish still waits
+    event.CelestialQuestStart();
+    EXPECT_EQ(event.waitingEvents(), 1);
+}
+
+TEST_F(EventFrame, LostCelestialFinishComesBackOnTheNextTimedOpening) {
+    root.CelestialQuest = 2;
+    root.CelestialMount = 0;
+    rng.expect(1, 3, 1);
+    expireEventTimer();
+    EXPECT_EQ(event.Title->text(), "[center][font_size=40][color=cyan]The Age Of Stars[/color]");
+    EXPECT_EQ(root.CelestialMount, 1);
+    EXPECT_EQ(event.EventRunning, 1);
+    runUpTo(*event.RandomEventDespawn);
+    rng.expect(300, 1800, 500).expect(0, 1250, 9);
+    scene.advance();
+    EXPECT_EQ(root.CelestialQuest, 3);
+
+    // The Omen finish still comes first.
+    closeEvent();
+    root.CelestialQuest = 2;
+    root.OmenQuest = 2;
+    rng.expect(1, 3, 1);
+    expireEventTimer();
+    EXPECT_EQ(event.Title->text(),
+              "[center][font_size=40][color=red]The Hooves Of Damnation[/color]");
     rng.expectAllUsed();
 }
 

@@ -61,6 +61,7 @@ TEST_F(QuestEffectsTest, OmenLinesShowFromTheStartEventThroughStageTwoUntilTheSt
     EXPECT_TRUE(fx.scanlines->visible());
     EXPECT_TRUE(fx.RedGlow->visible());
 
+    closeEvent();
     event.VoidQuestFinish();
     typeStory();
     rng.expect(300, 1800, 1000);

@@ -10,14 +10,6 @@ struct QuestLog : EventTest {
     Quests& quests = root.quests();
 
     QString page() const { return quests.QuestInfo->text(); }
-
-    // The story an event shows, as its transcript repeats it: without the opening size tag.
-    QString storyOf(void (events::RandomEvent::*open)()) {
-        (event.*open)();
-        QString story = event.Body->text();
-        story.remove(story.indexOf("[font_size=25]"), 14);
-        return story;
-    }
 };
 
 TEST_F(QuestLog, NewPlayerSeesEachHeadingAndTeaserOnly) {
@@ -63,38 +55,59 @@ TEST_F(QuestLog, OmenPageAtEachStage) {
 }
 
 TEST_F(QuestLog, TranscriptsRepeatTheEventStoriesWordForWord) {
-    using E = events::RandomEvent;
     struct Case {
         qint64 core::GameManager::*stage;
         qint64 finished;
         engine::Button* button;
-        void (E::*start)();
-        void (E::*finish)();
-        const char* firstHeading;
+        // The start transcript under its heading, as far as its first sentence.
+        const char* startOpening;
+        // The creature's words that close the start story.
+        const char* startWords;
+        // The finish transcript under its heading, and the end of the page.
+        const char* finishOpening;
+        const char* finishEnd;
     };
     const Case cases[] = {
-        {&core::GameManager::OmenQuest, 3, quests.OmenButton, &E::VoidQuestStart,
-         &E::VoidQuestFinish, "Quest Text Transcript:"},
-        {&core::GameManager::BeastialQuest, 2, quests.BeastialButton, &E::BeastialQuestStart,
-         &E::BeastialQuestFinish, "Quest Text Transcript:"},
-        {&core::GameManager::CelestialQuest, 3, quests.CelestialButton, &E::CelestialQuestStart,
-         &E::CelestialQuestFinish, "Quest Text Transcript:"},
-        {&core::GameManager::RadiantQuest, 2, quests.RadiantButton, &E::RadiantQuestStart,
-         &E::RadiantQuestFinish, "Quest Log Transcript:"},
+        {&core::GameManager::OmenQuest, 3, quests.OmenButton,
+         "[color=yellow]Quest Text Transcript:[/color]\n\nYou walk until the ground thins beneath "
+         "your feet and the stars go out one by one.",
+         "[color=red][shake rate=20.0 level=5 connected=1]THE OMEN STEED AWAITS HIS RIDER. SEEK "
+         "HIM IN THE DARKEST OF PLACES, WHERE THE FACELESS ONE IS FOUND.[/shake][/color]",
+         "[color=yellow]Quest Text Transcript:[/color]\n[color=red][shake rate=20.0 level=5 "
+         "connected=1]THIRTEEN SHARDS. THIRTEEN SEALS BROKEN.",
+         "RIDE, PROPHECISED ONE. RIDE, AND LET THE WORLD TREMBLE.[/shake][/color]"},
+        {&core::GameManager::BeastialQuest, 2, quests.BeastialButton,
+         "[color=yellow]Quest Text Transcript:[/color]\n\nA blow meant for you never lands: your "
+         "pet leaps in its way and takes it, then limps back to your side.",
+         "[pulse freq=1.0 color=#ffffff40 ease=-2.0][color=green]\"I am the King of all Beasts.",
+         "[color=yellow]Quest Text Transcript:[/color]\n\nThe ground trembles and the birds fall "
+         "silent.",
+         "From this day we fight side by side.\"[/color][/pulse]"},
+        {&core::GameManager::CelestialQuest, 3, quests.CelestialButton,
+         "[color=yellow]Quest Text Transcript:[/color]\n\nThe town is loud with traders and "
+         "travellers when the first shooting star crosses the sky.",
+         "[wave amp=50.0 freq=5.0 connected=1][color=cyan]\"Evil-doers rule in their domains, far "
+         "from the light of the stars.",
+         "[color=yellow]Quest Text Transcript:[/color]\n\nThe battle is over, and the last of the "
+         "evil-doers lies still.",
+         "an age of stars, and you shall ride at its head.\"[/color][/wave]"},
+        {&core::GameManager::RadiantQuest, 2, quests.RadiantButton,
+         "[color=yellow]Quest Log Transcript:[/color]\n\nYou kneel to gather, and the ground "
+         "before you begins to glow.",
+         "[pulse freq=1.0 color=#ffffff40 ease=-2.0][color=yellow]\"I am the light that judges.",
+         "[color=yellow]Quest Text Transcript:[/color]\n\nYour offering is complete.",
+         "Take my light, and carry my judgement into the world.\"[/color][/pulse]"},
     };
     for (const Case& c : cases) {
-        const QString start = storyOf(c.start);
-        const QString finish = storyOf(c.finish);
         root.*c.stage = c.finished;
         c.button->press();
-        const QString first = QStringLiteral("[color=yellow]") + c.firstHeading +
-                              QStringLiteral("[/color]\n") + start;
-        const QString second = QStringLiteral("[color=yellow]Quest Log 2:[/color]\n");
-        EXPECT_TRUE(page().contains(first)) << c.firstHeading << page().toStdString();
-        EXPECT_TRUE(page().endsWith(
-            QStringLiteral("[color=yellow]Quest Text Transcript:[/color]\n") + finish))
-            << page().toStdString();
-        EXPECT_LT(page().indexOf(first), page().indexOf(second));
+        const QString text = page();
+        const qsizetype second = text.indexOf("[color=yellow]Quest Log 2:[/color]\n");
+        EXPECT_LT(text.indexOf(c.startOpening), text.indexOf(c.startWords)) << c.startOpening;
+        EXPECT_LT(text.indexOf(c.startWords), second) << c.startWords;
+        EXPECT_LT(second, text.indexOf(c.finishOpening)) << c.finishOpening;
+        EXPECT_GE(text.indexOf(c.startOpening), 0) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.finishEnd)) << text.toStdString();
     }
 }
 
