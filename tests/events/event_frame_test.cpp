@@ -293,7 +293,8 @@ TEST_F(EventFrame, QuestEventsMeetingAreAnsweredFirstInFirstOut) {
     event.Option2->click();
     EXPECT_TRUE(log().endsWith("[color=yellow]Gained the Radiant Steed[/color][/pulse]"));
     EXPECT_FALSE(event.eventShown());
-    EXPECT_FALSE(root.townTimer().paused());
+    // The last event gave up its hold; the town itself stays held while it has no name.
+    EXPECT_FALSE(root.holds().holds(core::HoldOwner::RandomEvent, core::Held::TownTimer));
     rng.expectAllUsed();
 }
 
