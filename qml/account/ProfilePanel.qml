@@ -137,12 +137,13 @@ Item {
                 }
             }
 
-            // The password form, confirmed by the account's e-mail address.
+            // The password form, confirmed by the current password and the account's e-mail.
             Column {
                 readonly property var form: view.m.find("ChangePassword")
                 visible: form.visible
                 width: parent.width
                 spacing: 8
+                ProfileField { target: parent.form.find("CurrentPassword"); width: parent.width }
                 ProfileField { target: parent.form.find("NewPassword"); width: parent.width }
                 ProfileField { target: parent.form.find("ConfirmNewPassword"); width: parent.width }
                 ProfileField { target: parent.form.find("EnterEmail2"); width: parent.width }
@@ -202,6 +203,7 @@ Item {
                 visible: box.parent.nameSection.visible
                 Text {
                     text: "Current name: " + box.parent.nameSection.find("Label").text
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 26
                 }

@@ -114,13 +114,15 @@ Reply GameActions::updatePlayerName(const RequestFields& fields, const std::stri
     throw Refusal{kAccountChanged};
 }
 
-Reply GameActions::addPlayer(const RequestFields& fields, const std::string&) {
+Reply GameActions::addPlayer(const RequestFields& fields, const std::string& address) {
     const std::string name = fields.text("playerName", kMaxLookupBytes);
     requireGoodName(name);
     const std::string token = fields.token("playerToken");
     const std::string email = fields.text("playerEmail", kMaxEmailBytes);
     // Checked before hashing too, so a taken name costs no hash; add() decides for sure.
     if (store_.find(name)) throw Refusal{kNameTaken};
+    if (const auto wait = limiter_.registrationWait(address); wait.count() > 0)
+        throw Refusal{waitMessage("Too many new accounts from your network.", wait)};
     if (store_.add(name, hasher_.hash(token), email) != PlayerStore::Outcome::Done)
         throw Refusal{kNameTaken};
     return Reply::ok("Account created.");

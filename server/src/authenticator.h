@@ -15,14 +15,13 @@ public:
     Authenticator(PlayerStore& store, TokenHasher& hasher, LoginLimiter& limiter)
         : store_(store), hasher_(hasher), limiter_(limiter) {}
 
-    // The account, or a Refusal with the reason the player reads.
+    // The account, or a Refusal with the reason the player reads. `address` is the
+    // client's, for the login limits.
     PlayerAuth check(const std::string& name, const std::string& token, const std::string& address);
     // After a password change or rename the remembered pass is dropped at once.
     void forget(const std::string& name);
 
 private:
-    bool matches(const std::string& nameKey, const std::string& token, const PlayerAuth& player);
-
     PlayerStore& store_;
     TokenHasher& hasher_;
     LoginLimiter& limiter_;

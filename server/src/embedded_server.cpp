@@ -17,6 +17,10 @@ bool EmbeddedServer::start(const ServerConfig& config) {
     local.port = 0;
     local.tlsCertificate.clear();
     local.tlsPrivateKey.clear();
+    // Only this game on this machine talks to it: a few workers, and the player may make
+    // as many accounts as they like.
+    if (local.workerThreads == 0) local.workerThreads = 4;
+    local.registrationsPerAddress = 0;
     server_ = std::make_unique<GameServer>(std::move(local));
     if (server_->start()) {
         lastError_.clear();

@@ -8,6 +8,7 @@
 
 #include <brimvale/server/server_config.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -52,7 +53,7 @@ private:
     Clock clock_;
     PlayerStore store_;
     TokenHasher hasher_;
-    LoginLimiter limiter_;
+    LoginLimiter limiter_{static_cast<size_t>(std::max(0, config_.registrationsPerAddress))};
     Authenticator auth_{store_, hasher_, limiter_};
 };
 

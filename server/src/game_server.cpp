@@ -2,31 +2,76 @@
 
 #include "database.h"
 #include "game_actions.h"
+#include "http_exchanges.h"
 #include "server_log.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace brimvale::server {
 
 namespace {
 
-// Enough workers that every client of a busy moment keeps its connection.
-constexpr int kListenBacklog = 512;
+// A connection that sends nothing for this long, between requests too, is closed.
+constexpr unsigned kIdleSeconds = 5;
+// Open connections in all; each costs a file descriptor and kMemoryPerConnection.
+constexpr unsigned kMaxConnections = 4000;
+constexpr size_t kMemoryPerConnection = 32 * 1024;
+constexpr unsigned kListenBacklog = 1024;
+// Threads that watch the sockets (and do the TLS work); requests run on the workers.
+constexpr unsigned kEventThreads = 4;
+// How long a stop waits for the requests in flight.
+constexpr std::chrono::seconds kStopGrace{30};
 
-size_t workerCount() {
-    return std::max(32u, 2 * std::thread::hardware_concurrency());
+// TLS 1.3, and TLS 1.2 with forward-secret AEAD suites only.
+constexpr const char* kTlsPriorities =
+    "SECURE256:+SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-CIPHER-ALL:+AES-256-GCM:"
+    "+AES-128-GCM:+CHACHA20-POLY1305:-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:"
+    "%SERVER_PRECEDENCE";
+
+size_t workerCount(const ServerConfig& config) {
+    if (config.workerThreads > 0) return static_cast<size_t>(config.workerThreads);
+    // The work is hashing (capped by the hasher) and waiting for commits, so more
+    // workers than cores lets saves share a commit.
+    return std::clamp<size_t>(4 * std::thread::hardware_concurrency(), 16, 64);
 }
 
-std::string refusalText(int status) {
-    if (status == 413) return "The request is too large.";
-    if (status == 404) return "There is nothing at this address.";
-    return "The request was refused.";
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+union SocketAddress {
+    sockaddr any;
+    sockaddr_in v4;
+    sockaddr_in6 v6;
+};
+
+std::optional<SocketAddress> bindAddressOf(const ServerConfig& config) {
+    SocketAddress address{};
+    const std::string host = config.bindAddress == "localhost" ? "127.0.0.1" : config.bindAddress;
+    if (inet_pton(AF_INET, host.c_str(), &address.v4.sin_addr) == 1) {
+        address.v4.sin_family = AF_INET;
+        address.v4.sin_port = htons(static_cast<uint16_t>(config.port));
+        return address;
+    }
+    if (inet_pton(AF_INET6, host.c_str(), &address.v6.sin6_addr) == 1) {
+        address.v6.sin6_family = AF_INET6;
+        address.v6.sin6_port = htons(static_cast<uint16_t>(config.port));
+        return address;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,6 +88,7 @@ std::optional<std::string> configProblem(const ServerConfig& config) {
     if (config.developerToken.empty()) return "no developer token is set (developerToken)";
     if (config.databasePath.empty()) return "no database path is set (databasePath)";
     if (config.port < 0 || config.port > 65535) return "the port must be from 0 to 65535";
+    if (config.maxConnectionsPerAddress < 1) return "maxConnectionsPerAddress must be 1 or more";
     if (config.tlsCertificate.empty() != config.tlsPrivateKey.empty())
         return "HTTPS needs both tlsCertificate and tlsPrivateKey";
     if (config.tlsCertificate.empty() && !isLoopbackAddress(config.bindAddress))
@@ -60,94 +106,85 @@ GameServer::~GameServer() {
 
 bool GameServer::fail(std::string message) {
     error_ = std::move(message);
+    exchanges_.reset();
     actions_.reset();
-    http_.reset();
     return false;
 }
 
 bool GameServer::start() {
-    if (thread_.joinable()) return fail("the server is already running");
+    if (daemon_) return fail("the server is already running");
     if (const auto problem = configProblem(config_)) return fail(*problem);
+    const auto address = bindAddressOf(config_);
+    if (!address) return fail("cannot listen on " + config_.bindAddress + ": not an address");
+    if (tls()) {
+        auto certificate = readWhole(config_.tlsCertificate);
+        auto key = readWhole(config_.tlsPrivateKey);
+        if (!certificate || !key)
+            return fail("cannot load the TLS certificate or key (tlsCertificate, tlsPrivateKey)");
+        certificate_ = std::move(*certificate);
+        privateKey_ = std::move(*key);
+    }
     try {
         actions_ = std::make_unique<GameActions>(config_);
     } catch (const DatabaseError& error) {
         return fail(std::string("cannot use the database ") + config_.databasePath + ": " +
                     error.what());
     }
-    if (tls()) {
-        auto secure = std::make_unique<httplib::SSLServer>(config_.tlsCertificate.c_str(),
-                                                           config_.tlsPrivateKey.c_str());
-        if (!secure->is_valid())
-            return fail("cannot load the TLS certificate or key (tlsCertificate, tlsPrivateKey)");
-        http_ = std::move(secure);
-    } else {
-        http_ = std::make_unique<httplib::Server>();
-    }
-    http_->new_task_queue = [] { return new httplib::ThreadPool(workerCount()); };
-    http_->set_payload_max_length(kMaxBodyBytes);
-    http_->set_keep_alive_max_count(1000);
-    // An idle kept-alive connection holds stop() up until it times out.
-    http_->set_keep_alive_timeout(1);
-    // Replies go out as headers then body; without this Nagle holds the body back.
-    http_->set_tcp_nodelay(true);
-    http_->Post(kEndpoint, [this](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply = request.body.size() > kMaxBodyBytes
-                                ? Reply::refused(refusalText(413))
-                                : actions_->handle(request.body, request.remote_addr);
-        response.set_content(reply.body(), "application/json");
-    });
-    // Every answer carries an envelope, also those refused before reaching the endpoint.
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        response.set_content(Reply::refused(refusalText(response.status)).body(),
-                             "application/json");
-    });
-    http_->set_exception_handler([](const httplib::Request&, httplib::Response& response,
-                                    std::exception_ptr) {
-        response.status = 500;
-        response.set_content(Reply::refused("The server could not complete the request.").body(),
-                             "application/json");
-    });
+    exchanges_ =
+        std::make_unique<HttpExchanges>(*actions_, workerCount(config_), kEndpoint, kMaxBodyBytes);
 
-    // httplib listens with a backlog of 5, so a burst of clients connecting at once has
-    // SYNs dropped and stalls for a second. Keep the socket to listen on it again deeper.
-    int listener = -1;
-    http_->set_socket_options([&listener](int socket) {
-        listener = socket;
-        const int on = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    port_ = config_.port == 0
-                ? http_->bind_to_any_port(config_.bindAddress)
-                : (http_->bind_to_port(config_.bindAddress, config_.port) ? config_.port : -1);
-    if (port_ <= 0) {
-        port_ = 0;
+    unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+    if (address->any.sa_family == AF_INET6) flags |= MHD_USE_IPv6;
+    if (tls()) flags |= MHD_USE_TLS;
+    std::vector<MHD_OptionItem> options = {
+        {MHD_OPTION_SOCK_ADDR, 0, const_cast<sockaddr*>(&address->any)},
+        {MHD_OPTION_LISTENING_ADDRESS_REUSE, 1, nullptr},
+        {MHD_OPTION_LISTEN_BACKLOG_SIZE, kListenBacklog, nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, kEventThreads, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+         static_cast<intptr_t>(config_.maxConnectionsPerAddress), nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(kMemoryPerConnection), nullptr},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HttpExchanges::onRequestLine),
+         exchanges_.get()},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HttpExchanges::onCompleted),
+         exchanges_.get()},
+    };
+    if (tls()) {
+        options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate_.data()});
+        options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, privateKey_.data()});
+        options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)});
+    }
+    options.push_back({MHD_OPTION_END, 0, nullptr});
+    daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpExchanges::onRequest,
+                               exchanges_.get(), MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    if (!daemon_) {
+        if (tls())
+            return fail("cannot serve HTTPS on " + config_.bindAddress + " port " +
+                        std::to_string(config_.port) +
+                        ": the address is taken or the TLS certificate or key (tlsCertificate, "
+                        "tlsPrivateKey) cannot be used");
         return fail("cannot listen on " + config_.bindAddress + " port " +
                     std::to_string(config_.port));
     }
-    if (listener >= 0) ::listen(listener, kListenBacklog);
-    listening_ = true;
-    thread_ = std::thread([this] {
-        http_->listen_after_bind();
-        listening_ = false;
-    });
-    // stop() is a no-op until the accept loop runs, so do not return before it does.
-    while (listening_ && !http_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
+    port_ = info ? info->port : 0;
     logLine(std::string("serving ") + (tls() ? "https" : "http") + " on " + config_.bindAddress +
             " port " + std::to_string(port_) + ", database " + config_.databasePath);
     return true;
 }
 
-bool GameServer::running() const {
-    return thread_.joinable() && listening_;
-}
-
 void GameServer::stop() {
-    if (!thread_.joinable()) return;
-    http_->stop();
-    thread_.join();
-    http_.reset();
-    actions_.reset();
+    if (!daemon_) return;
+    const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+    exchanges_->finishRequestsInFlight(kStopGrace);
+    exchanges_->stopWorkers();
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    if (listener != MHD_INVALID_SOCKET) ::close(listener);
+    exchanges_.reset();
+    actions_.reset(); // the last writes commit and the log is written into the database
     port_ = 0;
     logLine("stopped");
 }

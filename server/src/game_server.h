@@ -6,21 +6,20 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace brimvale::server {
 
 class GameActions;
+class HttpExchanges;
 
 // Why a config cannot be served, or nothing when it can.
 std::optional<std::string> configProblem(const ServerConfig& config);
 bool isLoopbackAddress(const std::string& address);
 
-// The endpoint over HTTP (loopback only) or HTTPS, served from a background thread.
+// The endpoint over HTTP (loopback only) or HTTPS. Connections are watched by a few
+// event-driven threads; a request is handed to a worker only once it has arrived whole.
 class GameServer {
 public:
     static constexpr const char* kEndpoint = "/projects/toviks-server/execute.php";
@@ -34,9 +33,11 @@ public:
     // False, with error(), when the config is unusable, the database cannot be opened or
     // the address cannot be bound.
     bool start();
+    // Stops taking connections and requests, finishes the requests in flight, writes the
+    // database out of its log and closes it. Safe to call twice.
     void stop();
     int port() const { return port_; }
-    bool running() const;
+    bool running() const { return daemon_ != nullptr; }
     bool tls() const { return !config_.tlsCertificate.empty(); }
     const std::string& error() const { return error_; }
 
@@ -45,9 +46,10 @@ private:
 
     ServerConfig config_;
     std::unique_ptr<GameActions> actions_;
-    std::unique_ptr<httplib::Server> http_;
-    std::thread thread_;
-    std::atomic<bool> listening_{false};
+    std::unique_ptr<HttpExchanges> exchanges_;
+    MHD_Daemon* daemon_ = nullptr;
+    std::string certificate_; // PEM text, kept alive for the daemon
+    std::string privateKey_;
     int port_ = 0;
     std::string error_;
 };

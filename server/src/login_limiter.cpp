@@ -13,13 +13,26 @@ constexpr auto kLongestLock = std::chrono::seconds(15min);
 // Failures older than this are forgotten.
 constexpr auto kMemory = std::chrono::seconds(15min);
 constexpr size_t kMaxEntries = 100000;
+constexpr auto kRegistrationWindow = std::chrono::seconds(10min);
+
+std::string pairKey(const std::string& nameKey, const std::string& address) {
+    // An address never holds a newline, so the pair cannot be mistaken for another.
+    return address + '\n' + nameKey;
+}
 
 } // namespace
 
-LoginLimiter::LoginLimiter(Clock clock) : clock_(std::move(clock)) {}
+std::string waitMessage(const std::string& reason, std::chrono::seconds wait) {
+    const auto seconds = wait.count();
+    return reason + " Please wait " + std::to_string(seconds) +
+           (seconds == 1 ? " second" : " seconds") + " and try again.";
+}
+
+LoginLimiter::LoginLimiter(size_t registrationsPerWindow, Clock clock)
+    : registrationsPerWindow_(registrationsPerWindow), clock_(std::move(clock)) {}
 
 std::chrono::seconds LoginLimiter::remaining(Counter& counter, const std::string& key,
-                                             std::chrono::steady_clock::time_point now) {
+                                             TimePoint now) {
     const auto found = counter.entries.find(key);
     if (found == counter.entries.end() || found->second.lockedUntil <= now) return 0s;
     // Rounded up: 0.2 s left is told as 1 second, never as 0.
@@ -29,14 +42,13 @@ std::chrono::seconds LoginLimiter::remaining(Counter& counter, const std::string
 LoginLimiter::Wait LoginLimiter::waitFor(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
     const auto now = clock_();
-    const auto forName = remaining(byName_, nameKey, now);
+    const auto forName = remaining(byNameAndAddress_, pairKey(nameKey, address), now);
     const auto forAddress = remaining(byAddress_, address, now);
     if (forAddress > forName) return {forAddress, true};
     return {forName, false};
 }
 
-void LoginLimiter::fail(Counter& counter, const std::string& key,
-                        std::chrono::steady_clock::time_point now) {
+void LoginLimiter::fail(Counter& counter, const std::string& key, TimePoint now) {
     auto& entries = counter.entries;
     if (entries.size() >= kMaxEntries && !entries.count(key)) {
         std::erase_if(entries, [&](const auto& item) {
@@ -64,13 +76,32 @@ void LoginLimiter::fail(Counter& counter, const std::string& key,
 void LoginLimiter::recordFailure(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
     const auto now = clock_();
-    fail(byName_, nameKey, now);
+    fail(byNameAndAddress_, pairKey(nameKey, address), now);
     fail(byAddress_, address, now);
 }
 
-void LoginLimiter::recordSuccess(const std::string& nameKey) {
+void LoginLimiter::recordSuccess(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
-    byName_.entries.erase(nameKey);
+    byNameAndAddress_.entries.erase(pairKey(nameKey, address));
+}
+
+std::chrono::seconds LoginLimiter::registrationWait(const std::string& address) {
+    if (registrationsPerWindow_ == 0) return 0s;
+    std::lock_guard lock(mutex_);
+    const auto now = clock_();
+    if (registrations_.size() >= kMaxEntries && !registrations_.count(address))
+        std::erase_if(registrations_, [&](const auto& item) {
+            return item.second.empty() || now - item.second.back() > kRegistrationWindow;
+        });
+    if (registrations_.size() >= kMaxEntries && !registrations_.count(address))
+        registrations_.erase(registrations_.begin());
+    auto& times = registrations_[address];
+    while (!times.empty() && now - times.front() >= kRegistrationWindow)
+        times.pop_front();
+    if (times.size() >= registrationsPerWindow_)
+        return std::chrono::ceil<std::chrono::seconds>(times.front() + kRegistrationWindow - now);
+    times.push_back(now);
+    return 0s;
 }
 
 } // namespace brimvale::server

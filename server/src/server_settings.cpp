@@ -36,15 +36,44 @@ const TextSetting kTextSettings[] = {
     {"tlsPrivateKey", "--tls-key", &ServerConfig::tlsPrivateKey, "PEM private key"},
 };
 
-constexpr const char* kPortKey = "port";
-constexpr const char* kPortFlag = "--port";
+struct WholeSetting {
+    const char* key;
+    const char* flag;
+    int ServerConfig::*field;
+    int least;
+    int most;
+    const char* help;
+};
 
-std::optional<int> parsePort(const std::string& text) {
-    int port = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535)
+const WholeSetting kWholeSettings[] = {
+    {"port", "--port", &ServerConfig::port, 0, 65535,
+     "port to listen on, 0 for any free one (default 0)"},
+    {"maxConnectionsPerAddress", "--max-connections-per-address",
+     &ServerConfig::maxConnectionsPerAddress, 1, 100000,
+     "open connections one client address may hold (default 64)"},
+    {"registrationsPerAddress", "--registrations-per-address",
+     &ServerConfig::registrationsPerAddress, 0, 100000,
+     "new accounts one client address may make in ten minutes, 0 for any (default 5)"},
+};
+
+std::optional<int> parseWhole(const std::string& text, const WholeSetting& setting) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < setting.least ||
+        value > setting.most)
         return std::nullopt;
-    return port;
+    return value;
+}
+
+std::string rangeText(const WholeSetting& setting) {
+    return "a whole number from " + std::to_string(setting.least) + " to " +
+           std::to_string(setting.most);
+}
+
+const WholeSetting* wholeSettingFor(const std::string& keyOrFlag) {
+    for (const auto& setting : kWholeSettings)
+        if (keyOrFlag == setting.key || keyOrFlag == setting.flag) return &setting;
+    return nullptr;
 }
 
 const TextSetting* settingForFlag(const std::string& flag) {
@@ -64,11 +93,11 @@ std::optional<std::string> readConfigFile(const std::string& path, ServerConfig&
     if (json.is_discarded() || !json.is_object())
         return "the config file " + path + " is not a JSON object";
     for (const auto& [key, value] : json.items()) {
-        if (key == kPortKey) {
-            if (!value.is_number_integer() || value.get<long long>() < 0 ||
-                value.get<long long>() > 65535)
-                return "\"port\" in " + path + " must be a whole number from 0 to 65535";
-            config.port = value.get<int>();
+        if (const auto* whole = wholeSettingFor(key)) {
+            if (!value.is_number_integer() || value.get<long long>() < whole->least ||
+                value.get<long long>() > whole->most)
+                return "\"" + key + "\" in " + path + " must be " + rangeText(*whole);
+            config.*(whole->field) = value.get<int>();
             continue;
         }
         const TextSetting* setting = nullptr;
@@ -109,13 +138,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
     for (const auto& [flag, value] : flags) {
         if (flag == "--config") continue;
-        if (flag == kPortFlag) {
-            const auto port = parsePort(value);
-            if (!port) {
-                result.error = "--port must be a whole number from 0 to 65535";
+        if (const auto* whole = wholeSettingFor(flag); whole && flag.rfind("--", 0) == 0) {
+            const auto parsed = parseWhole(value, *whole);
+            if (!parsed) {
+                result.error = flag + " must be " + rangeText(*whole);
                 return result;
             }
-            result.config.port = *port;
+            result.config.*(whole->field) = *parsed;
         } else if (const auto* setting = settingForFlag(flag)) {
             result.config.*(setting->field) = value;
         } else {
@@ -129,8 +158,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
     std::string text = "Usage: brimvale-server [--config FILE] [options]\n\n"
                        "Options override the JSON config file, whose keys are given in [].\n"
-                       "  --config FILE  read settings from a JSON object\n"
-                       "  --port N  [port]  port to listen on, 0 for any free one (default 0)\n";
+                       "  --config FILE  read settings from a JSON object\n";
+    for (const auto& setting : kWholeSettings)
+        text +=
+            std::string("  ") + setting.flag + " N  [" + setting.key + "]  " + setting.help + "\n";
     for (const auto& setting : kTextSettings)
         text += std::string("  ") + setting.flag + " TEXT  [" + setting.key + "]  " + setting.help +
                 "\n";

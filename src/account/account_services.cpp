@@ -1,7 +1,6 @@
 #include "account/account_services.h"
 
 #include <QDebug>
-#include <QDir>
 
 namespace account {
 
@@ -16,7 +15,7 @@ AccountServices::AccountServices(const ServerSettings& settings, const DataFolde
 ServerEndpoint AccountServices::endpointFor(const ServerSettings& settings,
                                             const DataFolder& dataFolder) {
     if (!settings.address.trimmed().isEmpty()) return ServerEndpoint::fromAddress(settings.address);
-    if (!QDir().mkpath(dataFolder.path()))
+    if (!dataFolder.ensure())
         return ServerEndpoint::unusable(QStringLiteral("cannot create the data folder ") +
                                         dataFolder.path());
     if (!localServer_.start(dataFolder.filePath(kLocalDatabaseName), settings.developerToken))

@@ -16,6 +16,13 @@ QString DataFolder::filePath(const QString& name) const {
     return QDir(path_).filePath(name);
 }
 
+bool DataFolder::ensure() const {
+    if (!QDir().mkpath(path_)) return false;
+    // Also an existing folder: earlier versions made it readable by everyone.
+    return QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+}
+
 bool DataFolder::exists(const QString& name) const {
     return QFile::exists(filePath(name));
 }
@@ -30,11 +37,19 @@ std::optional<QJsonObject> DataFolder::readObject(const QString& name) const {
 }
 
 bool DataFolder::writeObject(const QString& name, const QJsonObject& content) const {
-    if (!QDir().mkpath(path_)) return false;
+    return writeBytes(name, QJsonDocument(content).toJson(QJsonDocument::Indented));
+}
+
+bool DataFolder::writeBytes(const QString& name, const QByteArray& content) const {
+    if (!ensure()) return false;
     QSaveFile file(filePath(name));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
-    return file.commit();
+    // Set on the new file before anything is in it; commit() keeps these permissions.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.write(content) == content.size() && file.commit();
 }
 
 bool DataFolder::remove(const QString& name) const {

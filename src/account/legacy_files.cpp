@@ -2,7 +2,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QVariant>
 
 namespace account {
@@ -11,12 +10,11 @@ SnorgShellHandler::SnorgShellHandler(DataFolder folder, QObject* parent)
     : engine::Node(QStringLiteral("SnorgShellHandler"), parent), folder_(std::move(folder)) {}
 
 bool SnorgShellHandler::save() const {
-    QSaveFile file(folder_.filePath(Save_PathShell));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QDataStream out(&file);
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
     for (qint64 v : {AssignedTime, AssignedResource, AssignedValue, HasHint, Shell})
         out << QVariant::fromValue(v);
-    return out.status() == QDataStream::Ok && file.commit();
+    return out.status() == QDataStream::Ok && folder_.writeBytes(Save_PathShell, content);
 }
 
 void SnorgShellHandler::LoadData() {

@@ -15,11 +15,6 @@
 
 namespace account {
 
-namespace {
-// The developer's player name opens the developer menu; only that account may carry it.
-const QString kDeveloperName = QStringLiteral("Vorel5826");
-} // namespace
-
 UsernameWindow::UsernameWindow(core::GameManager& root, QObject* parent)
     : engine::Button(QStringLiteral("UsernameWindow"), parent),
       LineEdit(new engine::LineEdit(QStringLiteral("LineEdit"), this)),
@@ -39,7 +34,8 @@ void UsernameWindow::_on_button_pressed() {
     if (name.isEmpty()) return;
     // A typed name must not hand out the developer menu to another account.
     const QString account = root_.saveUpload() ? root_.saveUpload()->saves().Username : QString();
-    if (name == kDeveloperName && account != kDeveloperName) return;
+    const core::DeveloperAccess& developer = root_.developerAccess;
+    if (developer.allows(name) && !developer.allows(account)) return;
     root_.Username = name;
     hide();
     root_.JsonSave(QStringLiteral("No"));

@@ -2,10 +2,7 @@
 
 #include "account/player_token.h"
 
-#include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace account {
 
@@ -39,18 +36,8 @@ std::optional<RememberedLogin> RememberedLogin::read(const DataFolder& folder) {
 }
 
 bool RememberedLogin::write(const DataFolder& folder) const {
-    if (!QDir().mkpath(folder.path())) return false;
-    QSaveFile file(folder.filePath(kFileName));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // Set on the new file before anything is in it; commit() keeps these permissions.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return false;
-    }
-    const QJsonObject content{{QStringLiteral("Username"), Username},
-                              {QStringLiteral("PlayerToken"), PlayerToken}};
-    file.write(QJsonDocument(content).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return folder.writeObject(kFileName, {{QStringLiteral("Username"), Username},
+                                          {QStringLiteral("PlayerToken"), PlayerToken}});
 }
 
 } // namespace account

@@ -1,5 +1,6 @@
 #include "account/profile.h"
 
+#include "account/login_credentials.h"
 #include "account/player_token.h"
 #include "account/request_channel.h"
 #include "account/save_manager.h"
@@ -179,6 +180,8 @@ void Profile::buildForms() {
 
     ChangePassword = new engine::Control(QStringLiteral("ChangePassword"), this);
     ChangePassword->hide();
+    CurrentPassword = field(QStringLiteral("CurrentPassword"), QStringLiteral("Current Password"),
+                            true, ChangePassword);
     NewPassword =
         field(QStringLiteral("NewPassword"), QStringLiteral("New Password"), true, ChangePassword);
     ConfirmNewPassword = field(QStringLiteral("ConfirmNewPassword"),
@@ -396,8 +399,10 @@ void Profile::_on_change_username_request_completed(bool success, const QString&
     if (!success) {
         NameErrorLog->setText(kRefusedName + engine::markup::escape(message));
     } else {
+        const QString oldName = saves_->Username;
         saves_->Username = sentName_;
         root_.Username = sentName_;
+        updateRememberedLogin(oldName);
         // The save goes out under the name now in force.
         root_.JsonSave(QStringLiteral("No"));
         NameErrorLog->setText(
@@ -431,7 +436,7 @@ void Profile::_on_new_password_button_pressed() {
         _on_change_password_2_request_completed(false, ServerReply::kNoAnswerMessage);
         return;
     }
-    changePassword2_->send({{"playerName", root_.Username},
+    changePassword2_->send({{"playerName", saves_->Username},
                             {"currentPlayerToken", playerToken(current)},
                             {"newPlayerToken", sentToken2_}});
 }
@@ -441,6 +446,7 @@ void Profile::_on_change_password_2_request_completed(bool success, const QStrin
         PasswordErrorLog->setText(kRefusedPassword + engine::markup::escape(message));
     } else {
         saves_->Password = sentToken2_;
+        updateRememberedLogin(saves_->Username);
         root_.JsonSave(QStringLiteral("No"));
         PasswordErrorLog->setText(
             QStringLiteral("[center][font_size=45][color=green]Password successfully\nchanged"));
@@ -465,18 +471,23 @@ void Profile::_on_submit_new_password_button_pressed() {
         PasswordError->setText(QStringLiteral("Confirm New password"));
         return;
     }
+    // The e-mail address is no proof of the account (anyone at an open game may know it,
+    // and the session's own token would let them lock the owner out): the typed current
+    // password is.
+    if (CurrentPassword->text().isEmpty()) {
+        PasswordError->setText(QStringLiteral("Enter Current password"));
+        return;
+    }
     SubmitNewPasswordButton->setDisabled(true);
     sentToken_ = playerToken(wanted);
     if (!changePassword_) {
         PasswordChangeCompleted(false, ServerReply::kNoAnswerMessage);
         return;
     }
-    // The server takes the e-mail address alone as no proof of the account: the token of
-    // this session goes with it.
-    changePassword_->send({{"playerName", root_.Username},
+    changePassword_->send({{"playerName", saves_->Username},
                            {"playerEmail", EnterEmail2->text()},
                            {"playerToken", sentToken_},
-                           {"currentPlayerToken", saves_->Password}});
+                           {"currentPlayerToken", playerToken(CurrentPassword->text())}});
 }
 
 void Profile::PasswordChangeCompleted(bool success, const QString& message) {
@@ -485,6 +496,7 @@ void Profile::PasswordChangeCompleted(bool success, const QString& message) {
         PasswordError->setText(engine::markup::escape(message));
     } else {
         saves_->Password = sentToken_;
+        updateRememberedLogin(saves_->Username);
         PasswordError->setText(QStringLiteral("[center]Password Changed"));
     }
     sentToken_.clear();
@@ -504,7 +516,7 @@ void Profile::_on_button_pressed() {
         EmailChangeCompleted(false, ServerReply::kNoAnswerMessage);
         return;
     }
-    changeEmail_->send({{"playerName", root_.Username},
+    changeEmail_->send({{"playerName", saves_->Username},
                         {"playerToken", playerToken(password)},
                         {"playerEmail", address},
                         {"playerTitle", root_.ActiveTitle},
@@ -519,6 +531,13 @@ void Profile::EmailChangeCompleted(bool success, const QString& message) {
     }
     saves_->Email = sentEmail_;
     EmailError->setText(QStringLiteral("[center]Email Changed"));
+}
+
+void Profile::updateRememberedLogin(const QString& oldName) const {
+    const std::optional<RememberedLogin> remembered = RememberedLogin::read(saves_->folder());
+    // Only a login the player chose to remember, and only this account's.
+    if (!remembered || remembered->Username != oldName) return;
+    RememberedLogin{saves_->Username, saves_->Password}.write(saves_->folder());
 }
 
 void Profile::_on_logout_button_pressed() {

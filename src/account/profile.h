@@ -80,8 +80,10 @@ public:
 
     engine::Button* ChangeUsernameButton;
     engine::Button* ChangePasswordButton; // in ChangePasswordBox
-    // The panel's password form, confirmed by the account's e-mail address.
+    // The panel's password form, confirmed by the current password and the account's e-mail
+    // address.
     engine::Control* ChangePassword;
+    engine::LineEdit* CurrentPassword;
     engine::LineEdit* NewPassword;
     engine::LineEdit* ConfirmNewPassword;
     engine::LineEdit* EnterEmail2;
@@ -126,6 +128,8 @@ private:
     void _on_change_password_2_request_completed(bool success, const QString& message);
     void PasswordChangeCompleted(bool success, const QString& message);
     void EmailChangeCompleted(bool success, const QString& message);
+    // The remembered login follows an accepted change of this account's name or token.
+    void updateRememberedLogin(const QString& oldName) const;
 
     core::GameManager& root_;
     SaveManager* saves_ = nullptr;

@@ -30,7 +30,7 @@ void SaveManager::logOut() {
     FetchedTitles = {};
     Username.clear();
     Password.clear();
-    ServerTime = QString();
+    ServerTime = QJsonObject();
     Email.clear();
     playerFlagged = QString();
     ActiveTitle.clear();

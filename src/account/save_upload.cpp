@@ -191,7 +191,11 @@ void SaveUpload::AscendSave() {
     setSaveButtonDisabled(true);
     showBanner(kAscending);
     ascensionRecord_ = ascensionRecord(root_, root_.services().clock.unixTime());
+    // The ascension record goes up without "CESHDT", but the value is another part of the
+    // game's: later saves of the new run send back the last one the server held.
+    const QJsonValue kept = saves_.FetchedData.value(QStringLiteral("CESHDT"));
     saves_.FetchedData = ascensionRecord_;
+    if (!kept.isUndefined()) saves_.FetchedData.insert(QStringLiteral("CESHDT"), kept);
     // A save not yet sent would carry the old run's town name over the ascension record.
     saveWaiting_ = false;
     savePending_ = false;

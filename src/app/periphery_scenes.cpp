@@ -23,7 +23,9 @@ std::unique_ptr<QObject> helpScene(AppHost& host) {
 // The developer with the side menu and the developer menu open.
 std::unique_ptr<QObject> devMenuScene(AppHost& host) {
     auto root = std::make_unique<core::GameManager>(host.services());
-    root->Username = QStringLiteral("Vorel5826");
+    // The picture shows what a developer build gives its developer.
+    root->developerAccess = {QStringLiteral("Vorel5826")};
+    root->Username = root->developerAccess.name;
     root->_ready();
     auto* nav = root->canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
     nav->toggle_menu();

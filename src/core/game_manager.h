@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/developer_access.h"
 #include "core/game_state.h"
 #include "core/holds.h"
 #include "engine/node.h"
@@ -73,6 +74,9 @@ public:
     // timers of the scene.
     Holds& holds() { return holds_; }
     const Holds& holds() const { return holds_; }
+
+    // Who may open the developer menu; nobody outside a developer build.
+    DeveloperAccess developerAccess = DeveloperAccess::fromBuild();
 
     // Start-up: runs once after the scene is built, before its first frame.
     void _ready();

@@ -41,7 +41,7 @@ QStringList AscensionCinematic::lines(const QString& username) {
         QStringLiteral("The Crucible\nhungers still."),
         QStringLiteral("[Random Dialogue]"),
         QStringLiteral("Legends never\nreally rest."),
-        QStringLiteral("And their name was\n") + username + u'!',
+        QStringLiteral("And their name was\n") + engine::markup::escape(username) + u'!',
         QStringLiteral("The Leprechaun\nwants a rematch."),
         QStringLiteral("Somewhere, a\nGoblin laughs."),
         QStringLiteral("The stars align\nfor you."),

@@ -16,10 +16,23 @@ NameTown::NameTown(core::GameManager& root, TownView& view, engine::Control* tow
     connect(Button, &engine::Button::pressed, this, &NameTown::_on_button_pressed);
 }
 
+QString NameTown::acceptedName(const QString& typed) {
+    const QString name = typed.trimmed();
+    const QList<uint> characters = name.toUcs4();
+    if (characters.isEmpty() || characters.size() > kMaxLength) return QString();
+    for (uint c : characters)
+        if (QChar::category(c) == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return QString();
+    return name;
+}
+
 void NameTown::_on_button_pressed() {
-    // A program press runs even on the disabled button: an empty name is still refused.
-    if (LineEdit->text().isEmpty()) return;
-    root_.TownName = LineEdit->text();
+    // A program press runs even on the disabled button: a text that gives no name is still
+    // refused.
+    const QString name = acceptedName(LineEdit->text());
+    if (name.isEmpty()) return;
+    root_.TownName = name;
     view_.Calibrate();
     view_.ShowTownName = 0;
     hide();
@@ -27,7 +40,7 @@ void NameTown::_on_button_pressed() {
 }
 
 void NameTown::frameUpdate() {
-    Button->setDisabled(LineEdit->text().isEmpty());
+    Button->setDisabled(acceptedName(LineEdit->text()).isEmpty());
 }
 
 } // namespace economy

@@ -19,9 +19,15 @@ class NameTown : public engine::Control {
 public:
     NameTown(core::GameManager& root, TownView& view, engine::Control* town);
 
-    // The name button: the typed text becomes the town's name and the town timer runs.
+    static constexpr int kMaxLength = 24;
+
+    // The name a typed text gives the town: trimmed, 1 to kMaxLength characters and free of
+    // control characters. Empty when the text gives no name.
+    static QString acceptedName(const QString& typed);
+
+    // The name button: the accepted name becomes the town's name and the town timer runs.
     void _on_button_pressed();
-    // Once a frame: an empty field cannot be confirmed.
+    // Once a frame: a text that gives no name cannot be confirmed.
     void frameUpdate();
 
     engine::LineEdit* LineEdit;

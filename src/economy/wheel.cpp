@@ -126,10 +126,11 @@ void TheWheel::refreshTokenCallout() {
 
 void TheWheel::_on_button_pressed() {
     if (WheelToken < 1) return;
-    // The record is built now, so it holds the tokens from before this spin.
-    if (root_.CurrentlySaving == 0) root_.JsonSave(QStringLiteral("No"));
     RewardCallout->hide();
     WheelToken -= 1;
+    // After the deduction: a save of the tokens from before the spin would hand the token
+    // back to a player who quits on a poor prize.
+    if (root_.CurrentlySaving == 0) root_.JsonSave(QStringLiteral("No"));
     Button->setDisabled(true);
     Button->setText(QStringLiteral("Good Luck!"));
     refreshTokenCallout();

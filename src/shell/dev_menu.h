@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void _on_unlocks_button_pressed();
 
     QString GearType;
-    qint64 GearTier = 0;
+    qint64 GearTier = 1; // the lowest tier until one is chosen
     qint64 ResourceAmount = 0;
     qint64 LockedToggle = 0;
     // The items chosen now in the resource and flag choices; -1 while none is.

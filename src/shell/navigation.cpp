@@ -17,9 +17,6 @@ namespace shell {
 namespace {
 using Controls = std::initializer_list<engine::Control*>;
 
-// The one player name that gets the developer entry.
-const QString kDeveloperName = QStringLiteral("Vorel5826");
-
 // The panels the menu parks at its start.
 const char* const kMenuList[] = {
     "Defence",       "Store",   "TheWheel", "Charms",  "Map",      "Bones",  "Town", "Professions",
@@ -241,7 +238,7 @@ void Navigation::toggle_menu() {
     if (opened == 0) {
         for (engine::Control* c : Controls{GrindButton, CloseAllMenus, CloseAllMenus2, Button12})
             c->show();
-        if (root_.Username == kDeveloperName) DebugButton->show();
+        if (root_.developerAccess.allows(root_.Username)) DebugButton->show();
         loop.slidePosition(VboxLeft, kLeftOpen);
         loop.slidePosition(VboxLeft2, kLeft2Open);
         loop.slidePosition(VboxRight, kRightOpen);

@@ -305,6 +305,8 @@ void Navigation::_on_community_button_pressed() {
 }
 
 void Navigation::_on_debug_button_pressed() {
+    // A program press runs even on the hidden entry: the account must be the developer's.
+    if (!DebugMenu->visible() && !root_.developerAccess.allows(root_.Username)) return;
     DebugMenu->setVisible(!DebugMenu->visible());
     toggle_menu();
 }

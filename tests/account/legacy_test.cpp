@@ -31,8 +31,9 @@ TEST(UsernameWindow, ConfirmWaitsForATypedNameThenSetsItAndHides) {
     EXPECT_FALSE(w.visible());
 }
 
-TEST(UsernameWindow, TheDeveloperNameIsNotTakenByAnotherAccount) {
+TEST(UsernameWindow, TheDeveloperNameIsNotTakenByAnotherAccountInADeveloperBuild) {
     TestScene s;
+    s.root().developerAccess = {"Vorel5826"}; // as a developer build sets it
     s.root().Username = "Ann";
     account::UsernameWindow w(s.root(), s.root().canvas());
     w.show();

@@ -1,6 +1,7 @@
 // The profile panel: its completion section, the account-change dialog and forms against
 // the real server, and the log-out.
 #include "account/account_services.h"
+#include "account/login_credentials.h"
 #include "account/profile.h"
 #include "app/app_host.h"
 #include "challenges/bosses.h"
@@ -236,30 +237,97 @@ TEST_F(ProfileAccount, TheDialogsPasswordChangeNeedsTheCurrentOneAndTheNextSaveU
     EXPECT_FALSE(s.signsIn("Ann", "pw"));
 }
 
-TEST_F(ProfileAccount, TheFormsPasswordChangeIsConfirmedByTheEmailAndSavesNothing) {
+TEST_F(ProfileAccount, TheFormsPasswordChangeNeedsTheCurrentPasswordAndTheEmail) {
     p().ChangePasswordButton->click();
     EXPECT_TRUE(p().ChangePassword->visible());
     EXPECT_EQ(p().ChangePasswordButton->text(), "Cancel");
     p().NewPassword->setText("fresh");
     p().ConfirmNewPassword->setText("fresh");
-    p().SubmitNewPasswordButton->click(); // an empty address goes as it is
-    EXPECT_TRUE(p().SubmitNewPasswordButton->disabled());
-    ASSERT_TRUE(PanelsScene::answered(*p().changePasswordChannel()));
-    EXPECT_EQ(p().PasswordError->text(), "That e-mail address does not match this account.");
-    EXPECT_EQ(s.saves.Password, account::playerToken("pw"));
+    p().EnterEmail2->setText("1");
+    // The e-mail address alone, which every account made in the game shares, is no proof.
+    p().SubmitNewPasswordButton->click();
+    EXPECT_EQ(p().PasswordError->text(), "Enter Current password");
+    EXPECT_FALSE(p().changePasswordChannel()->busy());
 
+    struct Case {
+        QString current, email;
+    };
+    for (const Case& c : {Case{"wrong", "1"}, Case{"pw", ""}}) {
+        SCOPED_TRACE(c.current.toStdString());
+        p().CurrentPassword->setText(c.current);
+        p().EnterEmail2->setText(c.email);
+        p().SubmitNewPasswordButton->click();
+        EXPECT_TRUE(p().SubmitNewPasswordButton->disabled());
+        ASSERT_TRUE(PanelsScene::answered(*p().changePasswordChannel()));
+        EXPECT_FALSE(p().PasswordError->text().isEmpty());
+        EXPECT_NE(p().PasswordError->text(), "[center]Password Changed");
+        EXPECT_EQ(s.saves.Password, account::playerToken("pw"));
+        EXPECT_TRUE(s.signsIn("Ann", "pw")) << "the old password still signs in";
+        EXPECT_FALSE(s.signsIn("Ann", "fresh"));
+    }
+
+    p().CurrentPassword->setText("pw");
     p().EnterEmail2->setText("1");
     p().SubmitNewPasswordButton->click();
     ASSERT_TRUE(PanelsScene::answered(*p().changePasswordChannel()));
     EXPECT_EQ(p().PasswordError->text(), "[center]Password Changed");
     EXPECT_EQ(s.saves.Password, account::playerToken("fresh"));
     EXPECT_FALSE(p().SubmitNewPasswordButton->disabled());
-    EXPECT_EQ(s.root().CurrentlySaving, 0);
+    EXPECT_EQ(s.root().CurrentlySaving, 0) << "no save follows";
     EXPECT_TRUE(s.signsIn("Ann", "fresh"));
+    EXPECT_FALSE(s.signsIn("Ann", "pw"));
 
     p().ChangePasswordButton->click();
     EXPECT_FALSE(p().ChangePassword->visible());
     EXPECT_EQ(p().ChangePasswordButton->text(), "Change Password");
+}
+
+TEST_F(ProfileAccount, TheRememberedLoginFollowsTheAccountsNewTokenAndName) {
+    const account::DataFolder& folder = s.saves.folder();
+    ASSERT_TRUE((account::RememberedLogin{"Ann", account::playerToken("pw")}.write(folder)));
+
+    p().PasswordButton->click();
+    p().OldPassword->setText("pw");
+    p().DialogNewPassword->setText("fresh");
+    p().DialogConfirmNewPassword->setText("fresh");
+    p().NewPasswordButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changePassword2Channel()));
+    ASSERT_TRUE(savedAgain());
+    auto remembered = account::RememberedLogin::read(folder);
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->Username, "Ann");
+    EXPECT_EQ(remembered->PlayerToken, account::playerToken("fresh"));
+
+    p().UsernameButton->click();
+    p().NewUsername->setText("Annabel");
+    p().NewUsernameButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
+    ASSERT_EQ(s.saves.Username, "Annabel");
+    remembered = account::RememberedLogin::read(folder);
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->Username, "Annabel");
+    EXPECT_EQ(remembered->PlayerToken, account::playerToken("fresh"));
+    EXPECT_TRUE(s.signsIn(remembered->Username, "fresh"));
+}
+
+TEST_F(ProfileAccount, AnotherAccountsRememberedLoginOrNoneIsLeftAsItIs) {
+    const account::DataFolder& folder = s.saves.folder();
+    const account::RememberedLogin bob{"Bob", account::playerToken("pw")};
+    ASSERT_TRUE(bob.write(folder));
+    p().UsernameButton->click();
+    p().NewUsername->setText("Annabel");
+    p().NewUsernameButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
+    ASSERT_EQ(s.saves.Username, "Annabel");
+    EXPECT_EQ(account::RememberedLogin::read(folder)->Username, "Bob");
+
+    ASSERT_TRUE(folder.remove(account::RememberedLogin::kFileName));
+    p().NewUsername->setText("Anna");
+    p().NewUsernameButton->click();
+    ASSERT_TRUE(PanelsScene::answered(*p().changeUsernameChannel()));
+    ASSERT_EQ(s.saves.Username, "Anna");
+    EXPECT_FALSE(folder.exists(account::RememberedLogin::kFileName))
+        << "nobody chose to be remembered";
 }
 
 TEST_F(ProfileAccount, TheEmailChangeCarriesTheTitleOfThatMomentToTheBoard) {

@@ -1,4 +1,6 @@
 // The account store and its older local save files.
+#include "account/legacy_files.h"
+#include "account/login_credentials.h"
 #include "account/login_migration.h"
 #include "account/save_manager.h"
 
@@ -113,7 +115,7 @@ TEST_F(SaveManagerTest, LogOutLeavesNothingOfTheAccountButKeepsTheNewPlayerRecor
     EXPECT_TRUE(store.FetchedTitles.isEmpty());
     EXPECT_EQ(store.Username, "");
     EXPECT_EQ(store.Password, "");
-    EXPECT_EQ(store.ServerTime, QJsonValue(""));
+    EXPECT_EQ(store.ServerTime, QJsonValue(QJsonObject()));
     EXPECT_EQ(store.ServerTime["month"], QJsonValue(QJsonValue::Undefined));
     EXPECT_EQ(store.Email, "");
     EXPECT_EQ(store.playerFlagged, QJsonValue(""));
@@ -126,3 +128,41 @@ TEST_F(SaveManagerTest, LogOutLeavesNothingOfTheAccountButKeepsTheNewPlayerRecor
 }
 
 } // namespace
+
+namespace {
+
+QFileDevice::Permissions modeOf(const QString& path) {
+    // Only the owner, group and other bits: Qt also reports the user's own as "User".
+    return QFile::permissions(path) &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+TEST_F(SaveManagerTest, TheDataFolderAndEveryFileWrittenInItAreTheOwnersAlone) {
+    // A folder an earlier version left open to everyone is closed at the next write.
+    ASSERT_TRUE(QDir().mkpath(store.folder().path()));
+    ASSERT_TRUE(QFile::setPermissions(
+        store.folder().path(), kOwnerFolder | QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    ASSERT_TRUE(store.write_save({{"Gold", 7}}));
+    EXPECT_EQ(modeOf(store.folder().path()), kOwnerFolder);
+    EXPECT_EQ(modeOf(file("BrimSaveDataUN.json")), kOwnerFile);
+    const account::RememberedLogin login{"Ann", QString(64, u'a')};
+    ASSERT_TRUE(login.write(store.folder()));
+    EXPECT_EQ(modeOf(file("Credentials.json")), kOwnerFile);
+    account::SnorgShellHandler shell(store.folder(), nullptr);
+    ASSERT_TRUE(shell.save());
+    EXPECT_EQ(modeOf(file(shell.Save_PathShell)), kOwnerFile);
+
+    QTemporaryDir other;
+    const DataFolder fresh(other.filePath("new/data"));
+    ASSERT_TRUE(fresh.writeObject("x.json", {}));
+    EXPECT_EQ(modeOf(fresh.path()), kOwnerFolder);
+}

@@ -237,7 +237,8 @@ TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
     EXPECT_EQ(banner(), "[center]Ascending...");
     EXPECT_EQ(root().Ascending, 1);
     EXPECT_EQ(scene->saves.FetchedData["TownName"], "");
-    EXPECT_FALSE(scene->saves.FetchedData.contains("CESHDT"));
+    // Kept for the new run's saves; the ascension record itself goes without it.
+    EXPECT_EQ(scene->saves.FetchedData["CESHDT"], "kept elsewhere");
     root().JsonSave("No"); // would bring the town name back
     root().AscendSave();
     EXPECT_TRUE(staysAt(1)) << "the ascension record waits for the record in flight";
@@ -245,7 +246,9 @@ TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
     answer(0, kOk);
     ASSERT_TRUE(waitForRequests(3));
     int ascension = action(1) == "updatePlayerRecords" ? 1 : 2;
-    EXPECT_EQ(request(ascension)["primaryRecord"].toObject(), scene->saves.FetchedData);
+    QJsonObject ascensionRecord = scene->saves.FetchedData;
+    ascensionRecord.remove("CESHDT");
+    EXPECT_EQ(request(ascension)["primaryRecord"].toObject(), ascensionRecord);
     EXPECT_EQ(banner(), "[center]Ascending...") << "the ordinary save's steps stay out of view";
     answer(3 - ascension, kOk);
     answer(ascension, kOk);
@@ -253,6 +256,15 @@ TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
     EXPECT_TRUE(staysAt(3));
     frames(60);
     EXPECT_EQ(reload.count(), 1);
+
+    // The new run's first save sends back the value the server held before the ascension.
+    LoadScene::Options options;
+    options.address = fake.address();
+    const QJsonObject fetched = scene->saves.FetchedData;
+    scene.reset();
+    scene = std::make_unique<LoadScene>(fetched, options);
+    ASSERT_TRUE(waitForRequests(4));
+    EXPECT_EQ(request(3)["primaryRecord"].toObject()["CESHDT"], "kept elsewhere");
 }
 
 TEST_F(SaveUploadTest, AFailedAscensionSaveCanBeSentAgain) {

@@ -11,6 +11,7 @@
 #include "economy/offer_buttons.h"
 #include "economy/offers.h"
 #include "economy/wheel.h"
+#include "engine/markup.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
 #include "pets/steeds.h"
@@ -317,6 +318,16 @@ TEST_F(AscensionTest, SkippingShowsAWholeLineAndTheOffersAtOnceWhileTheSequenceG
     seconds(9.5);
     EXPECT_EQ(cinematic.Typing, 1);
     EXPECT_FALSE(offers.visible());
+}
+
+TEST_F(AscensionTest, TheNameLineShowsAMarkedUpNameAsItsText) {
+    root.Username = QStringLiteral("[color=red]Ilsa[/color]");
+    yes();
+    seconds(1);
+    scene.rng().expect(0, AscensionCinematic::kLines - 1, 30);
+    cinematic.SkipButton->click();
+    EXPECT_EQ(engine::markup::plainText(cinematic.LineLabel->text()),
+              "And their name was\n[color=red]Ilsa[/color]!");
 }
 
 TEST_F(AscensionTest, TheEndingPlaysInsteadOfTheResetAndOpensTheConfirmationAgain) {

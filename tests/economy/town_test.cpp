@@ -165,6 +165,35 @@ TEST_F(TownTest, AnEmptyNameIsRefusedEvenByAProgramPress) {
     EXPECT_TRUE(root.townTimer().paused());
 }
 
+TEST_F(TownTest, ANameIsTrimmedAndBlankLongOrControlTextIsRefused) {
+    struct Case {
+        QString typed, stored; // stored empty: refused
+    };
+    const Case cases[] = {
+        {"   ", ""},
+        {"\t\n", ""},
+        {QString(25, u'a'), ""},
+        {QString(500, u'a'), ""},
+        {"Oak\nby", ""},
+        {QString("Oak") + QChar(0x7f) + "by", ""},
+        {QString("Oak") + QChar(0x2028) + "by", ""},
+        {"  Oakby  ", "Oakby"},
+        {QString(24, u'a'), QString(24, u'a')},
+        {QString::fromUcs4(U"\U0001F3F0 Castle"), QString::fromUcs4(U"\U0001F3F0 Castle")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        root.TownName.clear();
+        window.show();
+        window.LineEdit->setText(c.typed);
+        scene.advance();
+        EXPECT_EQ(window.Button->disabled(), c.stored.isEmpty());
+        window.Button->press();
+        EXPECT_EQ(root.TownName, c.stored);
+        EXPECT_EQ(window.visible(), c.stored.isEmpty());
+    }
+}
+
 TEST_F(TownTest, ALoadedNameHidesTheWindowAtTheFirstRefreshAndTheTimerRuns) {
     TestScene loaded({false, [](TestScene& s) { s.root().TownName = QStringLiteral("Fenmoor"); }});
     loaded.rng().fallBackTo(2);

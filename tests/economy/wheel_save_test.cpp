@@ -1,5 +1,5 @@
-// A spin asks for a save unless one is in flight; the record is built at the press, so it
-// carries the tokens from before that spin.
+// A spin asks for a save unless one is in flight; the record carries the tokens left after
+// that spin, so quitting on a poor prize gives no token back.
 #include "account/save_record.h"
 #include "economy/wheel.h"
 #include "fake_http_server.h"
@@ -15,7 +15,7 @@ namespace {
 const QByteArray kOk = R"({"success":true,"message":"Done.","data":null})";
 }
 
-TEST(WheelSave, ASpinSavesTheTokensFromBeforeItUnlessASaveIsInFlight) {
+TEST(WheelSave, ASpinSavesTheTokensLeftAfterItUnlessASaveIsInFlight) {
     FakeHttpServer fake;
     QJsonObject record = account::newPlayerRecord();
     record["Username"] = "Ann";
@@ -54,5 +54,5 @@ TEST(WheelSave, ASpinSavesTheTokensFromBeforeItUnlessASaveIsInFlight) {
     ASSERT_TRUE(waitFor(3));
     const QJsonObject sent = fake.request(2).json();
     EXPECT_EQ(sent["action"], "updatePlayerRecords");
-    EXPECT_EQ(sent["primaryRecord"].toObject()["WheelToken"].toDouble(), 4);
+    EXPECT_EQ(sent["primaryRecord"].toObject()["WheelToken"].toDouble(), 3);
 }

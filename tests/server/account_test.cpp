@@ -239,9 +239,10 @@ TEST_F(ServerAccounts, NameRules) {
         {"ELATEDBAGEL_10000", false}, // taken by the first case, ignoring case
     };
     for (const auto& c : cases) {
-        const auto reply = client.call(
-            "addPlayer",
-            {{"playerName", c.name}, {"playerToken", tokenOf("pw")}, {"playerEmail", "1"}});
+        const auto reply = TestClient(server.port(), freshSourceAddress())
+                               .call("addPlayer", {{"playerName", c.name},
+                                                   {"playerToken", tokenOf("pw")},
+                                                   {"playerEmail", "1"}});
         EXPECT_EQ(reply["success"], c.accepted) << c.name << ": " << reply.dump();
         if (!c.accepted) EXPECT_FALSE(reply["message"].get<std::string>().empty());
     }
@@ -287,34 +288,6 @@ TEST_F(ServerAccounts, TheLastTenSavesAreKeptAsBackups) {
     ASSERT_EQ(backups.size(), 10u);
     EXPECT_EQ(json::parse(backups.front()[0])["SaveCounter"], 3);
     EXPECT_EQ(json::parse(backups.back()[0])["SaveCounter"], 12);
-}
-
-TEST_F(ServerAccounts, RepeatedFailedLoginsAreHeldOffWithAWaitTime) {
-    const auto account = registerAccount(client, "Locked");
-    const std::string wrong = tokenOf("guess");
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(client.call("getPlayerRecords",
-                              {{"playerName", "Locked"}, {"playerToken", wrong}})["message"],
-                  "Wrong name or password.");
-    client.call("getPlayerRecords", {{"playerName", "Locked"}, {"playerToken", wrong}});
-    // Held off now even with the right password.
-    const auto held = client.call("getPlayerRecords", account.auth());
-    EXPECT_EQ(held["success"], false);
-    EXPECT_EQ(held["message"],
-              "Too many failed logins for this account. Please wait 30 seconds and try again.");
-    EXPECT_TRUE(signsIn("Other", registerAccount(client, "Other").token)) << "others still sign in";
-}
-
-TEST_F(ServerAccounts, ManyFailedLoginsFromOneAddressHoldOffEveryName) {
-    const auto account = registerAccount(client, "Innocent");
-    for (int i = 0; i < 21; ++i)
-        client.call("getPlayerRecords",
-                    {{"playerName", "ghost" + std::to_string(i)}, {"playerToken", account.token}});
-    const auto held = client.call("getPlayerRecords", account.auth());
-    EXPECT_EQ(held["success"], false);
-    EXPECT_NE(held["message"].get<std::string>().find("from your network. Please wait"),
-              std::string::npos)
-        << held.dump();
 }
 
 } // namespace

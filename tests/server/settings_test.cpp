@@ -161,34 +161,50 @@ TEST(ServerSettings, ServesHttpsWithACertificate) {
         << "no plain HTTP beside HTTPS";
 }
 
-TEST(LoginLimiter, HoldsOffForLongerAfterEachFailureAndForgetsOnSuccess) {
+TEST(LoginLimiter, HoldsOffTheGuessingAddressForLongerAfterEachFailure) {
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
-    LoginLimiter limiter([&] { return now; });
+    LoginLimiter limiter(5, [&] { return now; });
     using std::chrono::seconds;
     for (int i = 0; i < 5; ++i)
         limiter.recordFailure("bob", "10.0.0.1");
     EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(0));
     limiter.recordFailure("bob", "10.0.0.1");
-    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(30));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(30));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(0)) << "the owner elsewhere";
     now += seconds(12);
-    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(18));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(18));
     now += seconds(18);
-    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(0));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(0));
     limiter.recordFailure("bob", "10.0.0.1");
-    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(60));
-    EXPECT_EQ(limiter.waitFor("alice", "10.0.0.2").seconds, seconds(0));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(60));
+    EXPECT_EQ(limiter.waitFor("alice", "10.0.0.1").seconds, seconds(0));
 
     now += std::chrono::minutes(2);
-    limiter.recordSuccess("bob");
+    limiter.recordSuccess("bob", "10.0.0.1");
     limiter.recordFailure("bob", "10.0.0.1");
-    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.2").seconds, seconds(0));
+    EXPECT_EQ(limiter.waitFor("bob", "10.0.0.1").seconds, seconds(0));
     // Old failures are forgotten after a quarter of an hour.
     for (int i = 0; i < 4; ++i)
         limiter.recordFailure("carol", "10.0.0.3");
     now += std::chrono::minutes(16);
     limiter.recordFailure("carol", "10.0.0.3");
     limiter.recordFailure("carol", "10.0.0.3");
-    EXPECT_EQ(limiter.waitFor("carol", "10.0.0.4").seconds, seconds(0));
+    EXPECT_EQ(limiter.waitFor("carol", "10.0.0.3").seconds, seconds(0));
+}
+
+TEST(LoginLimiter, RegistrationsPerAddressWithinTheWindow) {
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    LoginLimiter limiter(5, [&] { return now; });
+    using std::chrono::seconds;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(limiter.registrationWait("10.0.0.1"), seconds(0));
+        now += seconds(10);
+    }
+    EXPECT_EQ(limiter.registrationWait("10.0.0.1"), seconds(600 - 50));
+    EXPECT_EQ(limiter.registrationWait("10.0.0.2"), seconds(0));
+    now += seconds(550);
+    EXPECT_EQ(limiter.registrationWait("10.0.0.1"), seconds(0)) << "the first has left the window";
+    EXPECT_EQ(LoginLimiter(0).registrationWait("10.0.0.1"), seconds(0));
 }
 
 } // namespace

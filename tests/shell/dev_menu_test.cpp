@@ -32,9 +32,10 @@ TEST(DevMenu, GearButtonGivesTheChosenSlotsTheChosenTier) {
     for (const auto& slot : s.root().Slots)
         EXPECT_EQ(slot.second, 1);
 
-    m._on_gear_1_item_selected(8); // Sword, before any tier was chosen
+    s.root().Slots["Sword"] = 64;
+    m._on_gear_1_item_selected(8); // Sword, before any tier was chosen: the lowest tier
     m._on_gear_button_pressed();
-    EXPECT_EQ(s.root().Slots.value("Sword"), 0);
+    EXPECT_EQ(s.root().Slots.value("Sword"), 1);
     EXPECT_EQ(s.root().Slots.value("Shield"), 1);
 
     m._on_gear_2_item_selected(14);
@@ -145,10 +146,11 @@ TEST(DevMenu, ResetDeletesTheOldFilesAndAsksForAFreshMainScene) {
     EXPECT_EQ(reload.count(), 1);
 }
 
-TEST(DevMenu, OnlyTheDeveloperNameSeesTheDebugButton) {
+TEST(DevMenu, InADeveloperBuildOnlyTheDeveloperNameSeesTheDebugButton) {
     for (const auto& [name, shown] : std::vector<std::pair<QString, bool>>{
              {"Vorel5826", true}, {"vorel5826", false}, {"Vorel5826 ", false}, {"Ann", false}}) {
         TestScene s;
+        s.root().developerAccess = {"Vorel5826"}; // as a developer build sets it
         s.root().Username = name;
         shell_test::nav(s).toggle_menu();
         EXPECT_EQ(shell_test::nav(s).DebugButton->visible(), shown) << name.toStdString();

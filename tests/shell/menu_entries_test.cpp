@@ -181,6 +181,8 @@ TEST(OtherEntries, LinksOpenOnlyTheGameAddressesAndLeaveTheMenuOpen) {
 
 TEST(OtherEntries, DeveloperEntryFlipsItsMenuAndClosesTheSideMenuEachTime) {
     TestScene s;
+    s.root().developerAccess = {"Vorel5826"}; // a developer build, signed in as the developer
+    s.root().Username = "Vorel5826";
     shell::Navigation& n = nav(s);
     for (bool shown : {true, false}) {
         n.toggle_menu();

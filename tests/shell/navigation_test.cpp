@@ -39,7 +39,10 @@ TEST(Menu, StartsClosedWithEveryPanelParked) {
 }
 
 TEST(Menu, ToggleSlidesTheThreeGroupsInAndOut) {
-    TestScene s({.beforeStartUp = [](auto& t) { t.root().Username = "Vorel5826"; }});
+    TestScene s({.beforeStartUp = [](auto& t) {
+        t.root().developerAccess = {"Vorel5826"}; // as a developer build sets it
+        t.root().Username = "Vorel5826";
+    }});
     shell::Navigation& n = nav(s);
     n.toggle_menu();
     EXPECT_EQ(n.opened, 1);
@@ -72,10 +75,36 @@ TEST(Menu, ToggleSlidesTheThreeGroupsInAndOut) {
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
 }
 
-TEST(Menu, DeveloperEntryOnlyForTheDeveloperName) {
-    TestScene s({.beforeStartUp = [](auto& t) { t.root().Username = "vorel5826"; }});
-    nav(s).toggle_menu();
-    EXPECT_FALSE(nav(s).DebugButton->visible());
+TEST(Menu, DeveloperEntryOnlyForTheDeveloperNameOfADeveloperBuild) {
+    struct Case {
+        QString developer, username;
+        bool entry;
+    };
+    const Case cases[] = {
+        {"Vorel5826", "Vorel5826", true},
+        {"Vorel5826", "vorel5826", false},
+        {"Quill", "Vorel5826", false}, // the name comes from the setting
+        {"", "Vorel5826", false},      // the default build: nobody
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.developer + "/" + c.username).toStdString());
+        TestScene s({.beforeStartUp = [&](auto& t) {
+            t.root().developerAccess = {c.developer};
+            t.root().Username = c.username;
+        }});
+        shell::Navigation& n = nav(s);
+        n.toggle_menu();
+        EXPECT_EQ(n.DebugButton->visible(), c.entry);
+        // Even a program press opens the developer menu only for the developer.
+        n.DebugButton->press();
+        EXPECT_EQ(n.DebugMenu->visible(), c.entry);
+    }
+}
+
+TEST(Menu, TheDefaultBuildHasNoDeveloper) {
+    EXPECT_TRUE(core::DeveloperAccess::fromBuild().name.isEmpty());
+    EXPECT_FALSE(core::DeveloperAccess::fromBuild().allows("Vorel5826"));
 }
 
 TEST(Menu, EntryLocksFollowProgressAtEachToggle) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -42,7 +43,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestClient::TestClient(int port) : http_("127.0.0.1", port) {
+TestClient::TestClient(int port, const std::string& sourceAddress)
+    : port_(port), http_("127.0.0.1", port) {
+    http_.set_interface(sourceAddress);
     http_.set_keep_alive(true);
     http_.set_tcp_nodelay(true);
     http_.set_read_timeout(30, 0);
@@ -72,12 +75,20 @@ nlohmann::json TestClient::post(const std::string& body) {
 RunningServer::RunningServer(ServerConfig config) {
     config.databasePath = databasePath();
     config.developerToken = developerToken();
-    if (!server_.start(config))
-        throw std::runtime_error("server did not start: " + server_.lastError());
+    server_ = std::make_unique<GameServer>(config);
+    if (!server_->start()) throw std::runtime_error("server did not start: " + server_->error());
 }
 
-Account registerAccount(TestClient& client, const std::string& name, const std::string& password) {
+std::string freshSourceAddress() {
+    static std::atomic<int> next{0};
+    const int n = next++;
+    // 127.0.0.1 is the default client's; 127.1.x.y onwards is left to the tests' own players.
+    return "127.0." + std::to_string(1 + n / 250) + "." + std::to_string(2 + n % 250);
+}
+
+Account registerAccount(TestClient& from, const std::string& name, const std::string& password) {
     Account account{name, tokenOf(password)};
+    TestClient client(from.port(), freshSourceAddress());
     const auto reply = client.call(
         "addPlayer", {{"playerName", name}, {"playerToken", account.token}, {"playerEmail", "1"}});
     EXPECT_EQ(reply.value("success", false), true) << name << ": " << reply.dump();

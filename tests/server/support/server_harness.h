@@ -1,7 +1,8 @@
 #pragma once
 
-#include <brimvale/server/embedded_server.h>
 #include <brimvale/server/server_config.h>
+
+#include "game_server.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -33,10 +34,11 @@ private:
     std::filesystem::path path_;
 };
 
-// Talks to a server over real HTTP on 127.0.0.1.
+// Talks to a server over real HTTP on 127.0.0.1. A client bound to another loopback
+// source address (127.0.0.2, ...) stands for another player's machine.
 class TestClient {
 public:
-    explicit TestClient(int port);
+    explicit TestClient(int port, const std::string& sourceAddress = "127.0.0.1");
 
     // Sends the envelope with "action" and the developer token added; the reply envelope.
     nlohmann::json call(const std::string& action,
@@ -44,24 +46,30 @@ public:
     // Sends a body as it is; the reply envelope (an empty object when none could be read).
     nlohmann::json post(const std::string& body);
     httplib::Client& http() { return http_; }
+    int port() const { return port_; }
 
 private:
+    int port_;
     httplib::Client http_;
 };
 
-// An embedded server with its own database in a fresh folder.
+// The stand-alone server's HTTP endpoint, run in this process, with its own database in a
+// fresh folder.
 class RunningServer {
 public:
     explicit RunningServer(ServerConfig config = {});
-    int port() const { return server_.port(); }
+    int port() const { return server_->port(); }
     TestClient client() const { return TestClient(port()); }
     std::string databasePath() const { return (dir_.path() / "players.sqlite").string(); }
-    void stop() { server_.stop(); }
+    void stop() { server_->stop(); }
 
 private:
     TempDir dir_;
-    EmbeddedServer server_;
+    std::unique_ptr<GameServer> server_;
 };
+
+// A loopback address no other client of this test run has used yet: 127.0.x.y.
+std::string freshSourceAddress();
 
 // A registered account and the token it signs in with.
 struct Account {
@@ -69,6 +77,8 @@ struct Account {
     std::string token;
     nlohmann::json auth() const { return {{"playerName", name}, {"playerToken", token}}; }
 };
+// Registered from a fresh source address each, so that tests that need many accounts stay
+// within the registrations allowed per address.
 Account registerAccount(TestClient& client, const std::string& name,
                         const std::string& password = "password");
 

@@ -11,6 +11,14 @@ struct ServerConfig {
     int port = 0; // 0 picks a free port
     std::string databasePath = "brimvale-server.sqlite";
     std::string developerToken;
+    // Open connections one address may hold at once; the rest are refused at connect.
+    // Players behind one shared address each hold a few.
+    int maxConnectionsPerAddress = 64;
+    // New accounts one address may make in ten minutes (each costs an argon2id hash);
+    // 0 for no limit.
+    int registrationsPerAddress = 5;
+    // Threads that run the actions; 0 picks a number from the cores.
+    int workerThreads = 0;
 
     // The world record; an empty month or year is taken from the server's date.
     std::string preferredVersion = "Release 1.61";

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "worker_pool.h"
+
+#include <microhttpd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+namespace brimvale::server {
+
+class GameActions;
+
+// The requests of the endpoint as the HTTP daemon hands them over: the body is gathered
+// on the daemon's threads, the action runs on a worker while the connection waits
+// suspended, and the reply envelope goes back on the daemon's threads.
+class HttpExchanges {
+public:
+    // A request whose head and body take longer than this, from its first line, is dropped.
+    static constexpr std::chrono::seconds kRequestDeadline{15};
+
+    HttpExchanges(GameActions& actions, size_t workers, const char* endpoint, size_t maxBody);
+
+    static void* onRequestLine(void* self, const char* uri, MHD_Connection* connection);
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url,
+                                const char* method, const char* version, const char* upload,
+                                size_t* uploadSize, void** context);
+    static void onCompleted(void* self, MHD_Connection* connection, void** context,
+                            MHD_RequestTerminationCode why);
+
+    // From now on new requests are closed unanswered; returns once those in flight are
+    // answered (or `limit` has passed).
+    void finishRequestsInFlight(std::chrono::seconds limit);
+    // Runs the actions still queued; their connections are resumed for the daemon to close.
+    void stopWorkers() { workers_.join(); }
+
+private:
+    struct Exchange;
+    MHD_Result handle(MHD_Connection* connection, const char* url, const char* method,
+                      const char* upload, size_t* uploadSize, Exchange& exchange);
+    MHD_Result startAction(MHD_Connection* connection, Exchange& exchange);
+    void finished(Exchange& exchange);
+
+    GameActions& actions_;
+    const char* endpoint_;
+    size_t maxBody_;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    int inFlight_ = 0;
+    WorkerPool workers_; // last: joined first, while the rest still stands
+};
+
+} // namespace brimvale::server
