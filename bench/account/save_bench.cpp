@@ -11,6 +11,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -48,7 +49,7 @@ struct Scene {
 
     explicit Scene(const QJsonObject& record) {
         saves.FetchedData = record;
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         account::connectAccount(*root, saves, server);
     }
     ~Scene() { root.reset(); }

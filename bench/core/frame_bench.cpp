@@ -8,6 +8,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 #include "test_scene.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ struct Scene {
     // A player some way into the game: gear in every slot, resources in every band of the
     // short number format, an active pet and a town.
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         root->_ready();
         qint64 value = 4;
         for (auto& slot : root->Slots) {

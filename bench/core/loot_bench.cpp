@@ -6,6 +6,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ struct Scene {
     std::unique_ptr<core::GameManager> root;
 
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         root->_ready();
         root->Location = QStringLiteral("Void");
         root->MaxRarityRoll = 43;

@@ -7,6 +7,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 #include "shell/world_map.h"
 
@@ -30,7 +31,7 @@ struct Scene {
     // Half-way up the ladder with two regions bought, so that the locks and the dungeon list
     // have work to do.
     Scene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         root->_ready();
         for (auto& slot : root->Slots)
             slot.second = 4096;

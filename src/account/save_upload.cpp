@@ -261,11 +261,3 @@ SaveUpload& connectAccount(core::GameManager& root, SaveManager& saves, ServerCo
 }
 
 } // namespace account
-
-void core::GameManager::JsonSave(const QString& Ascended) {
-    if (saveUpload_) saveUpload_->JsonSave(Ascended);
-}
-
-void core::GameManager::AscendSave() {
-    if (saveUpload_) saveUpload_->AscendSave();
-}

@@ -7,6 +7,7 @@
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "pets/steeds.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 #include <QJsonArray>
@@ -18,7 +19,7 @@ namespace {
 
 // A player some way into the game: titles, gear, a town, tools, pets, trophies, a steed.
 std::unique_ptr<core::GameManager> seasonedPlayer(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Username = QStringLiteral("Showcase");

@@ -4,6 +4,7 @@
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
 #include "economy/ascension_cinematic.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -12,7 +13,7 @@ namespace {
 
 // A player in Immaculate gear with four demands met, the fifth under way.
 std::unique_ptr<core::GameManager> cruciblePlayer(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     core::GameManager& g = *root;
     g.DeificCount = 4;
     root->_ready();

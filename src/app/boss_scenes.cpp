@@ -3,6 +3,7 @@
 #include "app/app_host.h"
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -12,7 +13,7 @@ namespace {
 // A player with every open region and gear for the first two late bosses, a few trophies
 // and boss titles won, opening the boss panel from the menu.
 std::unique_ptr<core::GameManager> bossPlayer(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;

@@ -3,6 +3,7 @@
 #include "account/loading_screen.h"
 #include "app/app_host.h"
 #include "core/game_manager.h"
+#include "scene/main_scene.h"
 #include "shell/help.h"
 #include "shell/navigation.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // The dice game's topic, with its three sigils drawn in the text.
 std::unique_ptr<QObject> helpScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     root->find<shell::HelpHandler>(QStringLiteral("HelpHandler"))->_on_button_bones_pressed();
     return root;
@@ -22,7 +23,7 @@ std::unique_ptr<QObject> helpScene(AppHost& host) {
 
 // The developer with the side menu and the developer menu open.
 std::unique_ptr<QObject> devMenuScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     // The picture shows what a developer build gives its developer.
     root->developerAccess = {QStringLiteral("Vorel5826")};
     root->Username = root->developerAccess.name;

@@ -7,6 +7,7 @@
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
 #include "pets/wandering_pets.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -19,7 +20,7 @@ enum class Pet2View { Description, Arena, Dogs };
 // the Enchanted Tome's description open, the arena's editor with the card of the Toad over
 // a team of two, or the dogs' panel with both dogs about.
 std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Timberwolf = g.Toad = g.EnchantedBook = g.FlamingCorgi = g.Treant = 1;

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "pets/pet_quick_menu.h"
 #include "pets/pets_panel.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -16,7 +17,7 @@ enum class PetsView { Panel, QuickMenu, Editor };
 // from the menu on its Map tab, the main screen with the quick menu slid out, or the
 // favourites editor opened from the quick menu with slot 3 chosen.
 std::unique_ptr<QObject> petsScene(AppHost& host, PetsView view) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Timberwolf = g.Treant = g.Toad = g.ArcaneWisp = g.FlamingCorgi = g.Beaver = 1;

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "events/quest_daily.h"
 #include "events/quests.h"
+#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -12,7 +13,7 @@ namespace app {
 namespace {
 
 std::unique_ptr<core::GameManager> questPlayer(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;

@@ -20,6 +20,7 @@
 #include "economy/wheel_buy.h"
 #include "events/random_event.h"
 #include "pets/steeds.h"
+#include "scene/main_scene.h"
 #include "shell/location_tabs.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
@@ -81,7 +82,7 @@ std::unique_ptr<QObject> loggedOutScene(AppHost& host) {
 // The main scene of the signed-in account, loaded from the record the login fetched.
 std::unique_ptr<QObject> mainScene(AppHost& host) {
     account::AccountServices& accounts = host.accounts();
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     // The settings' aspect choice switches this window.
     root->settings().setWindowAspect([&host](int mode) { host.aspect().setMode(mode); });
     account::SaveUpload& upload =
@@ -105,7 +106,7 @@ std::unique_ptr<QObject> welcomeBackScene(AppHost& host) {
     record[QStringLiteral("TimeSince")] = host.services().clock.unixTime() - 3 * 3600 - 420;
     record[QStringLiteral("Forest")] = 1;
     accounts.saveManager().FetchedData = record;
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     account::connectAccount(*root, accounts.saveManager(), accounts.server());
     root->_ready();
     return root;
@@ -114,7 +115,7 @@ std::unique_ptr<QObject> welcomeBackScene(AppHost& host) {
 // The main scene with the steeds panel slid in and three of the four steeds won, part-way
 // through their levels: what the panel looks like in play.
 std::unique_ptr<QObject> steedsScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.OmenMount = g.RadiantMount = g.BeastialMount = 1;
@@ -141,7 +142,7 @@ std::unique_ptr<QObject> steedsScene(AppHost& host) {
 // picture is of, by the player's own road (the slides finish in the first frames).
 std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
                                     const std::function<void(core::GameManager&)>& show) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = 1;
@@ -221,7 +222,7 @@ void registerShellScenes(AppHost& host) {
 // The main screen of a player some way into the game: gear of several tiers, resources in
 // the short format, an ascension, a log of a few filled bars and a pet's pop-up.
 std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     const qint64 values[] = {1024, 256, 1024, 64, 256, 16, 4096, 256, 1024, 64};
@@ -255,7 +256,7 @@ std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
 // The settings panel opened from the menu, with two switches loaded as off and the easter
 // eggs revealed.
 std::unique_ptr<QObject> settingsScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->settings().TitleNotif = 0;
     root->GearSound = 0;
     root->_ready();
@@ -269,7 +270,7 @@ std::unique_ptr<QObject> settingsScene(AppHost& host) {
 // The prize wheel opened from the menu in a Christmas month, a few tokens in hand: a spin
 // under way, or, with `shop`, the wheel shop open with the Easter wheel bought.
 std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->theWheel().seasonal().WorldRecord =
         QJsonObject{{QStringLiteral("year"), QStringLiteral("2025")},
                     {QStringLiteral("month"), QStringLiteral("December")}};
@@ -292,7 +293,7 @@ std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
 // The town opened from the menu part-way grown, or, with `naming`, a new player's town with
 // the naming window over it.
 std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     if (!naming) {
@@ -318,7 +319,7 @@ std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
 
 // The bones game opened from the menu, a throw landed and the next one rolling.
 std::unique_ptr<QObject> bonesScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     core::GameManager& g = *root;
     g.TownName = QStringLiteral("Oakby");
@@ -341,7 +342,7 @@ std::unique_ptr<QObject> bonesScene(AppHost& host) {
 // The main scene as a timed random event waits for its choice: the story told in full, the
 // three options and the auto-pick bar running.
 std::unique_ptr<QObject> randomEventScene(AppHost& host) {
-    auto root = std::make_unique<core::GameManager>(host.services());
+    auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
     events::RandomEvent& event = root->randomEvent();
     // The event timer runs out at once; the tool's fixed seed decides the event.

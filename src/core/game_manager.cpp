@@ -1,17 +1,5 @@
 #include "core/game_manager.h"
 
-#include "account/account_panels.h"
-#include "account/cloud_load.h"
-#include "account/feature_poll.h"
-#include "account/legacy_windows.h"
-#include "account/save_upload.h"
-#include "challenges/alchemy.h"
-#include "challenges/bones.h"
-#include "challenges/bosses.h"
-#include "challenges/charms.h"
-#include "challenges/crucible.h"
-#include "challenges/monolith.h"
-#include "challenges/rituals.h"
 #include "core/auto_grinder.h"
 #include "core/character_stats.h"
 #include "core/gathering.h"
@@ -26,45 +14,14 @@
 #include "engine/label.h"
 #include "engine/number_format.h"
 #include "engine/progress_bar.h"
-#include "engine/tab_container.h"
+#include "engine/rich_label.h"
 #include "engine/timer.h"
-#include "economy/ascension_cinematic.h"
-#include "economy/ending.h"
-#include "economy/offers.h"
-#include "economy/store.h"
-#include "economy/town.h"
-#include "economy/wheel.h"
-#include "economy/wheel_buy.h"
-#include "events/quests.h"
-#include "events/random_event.h"
-#include "pets/arena.h"
-#include "pets/pet_description.h"
-#include "pets/pets_panel.h"
-#include "pets/wandering_pets.h"
-#include "pets/steeds.h"
-#include "shell/dev_menu.h"
-#include "shell/help.h"
-#include "shell/navigation.h"
-#include "shell/settings.h"
-#include "shell/world_map.h"
 
 #include <algorithm>
 
 namespace core {
 
 namespace {
-// The child of that name, made as a T when nobody has made it yet.
-template <class T> T* childOrNew(engine::Node* parent, const QString& name) {
-    if (T* found = parent->find<T>(name)) return found;
-    return new T(name, parent);
-}
-
-// Panels that slide in from the right; the start parks them there.
-const char* const kParkedPanels[] = {
-    "TheWheel", "Charms",   "Map",         "Quests",        "BattleArena", "Bones",
-    "Store",    "Town",     "Professions", "LeaderboardUI", "Profile",     "Rituals",
-    "Alchemy",  "Crucible", "Bosses",      "Pets",          "Steeds",      "Settings"};
-
 void setCaption(QObject* element, const QString& text) {
     if (auto* rich = qobject_cast<engine::RichLabel*>(element))
         rich->setText(text);
@@ -117,51 +74,9 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     holds_.attach(Held::TownTimer, townTimer_);
 
     buildMainScreen();
-
-    // Panels, one line each.
-    new economy::Store(*this, canvas_);
-    new shell::WorldMap(*this, canvas_);
-    settings_ = new shell::Settings(*this, canvas_);
-    gathering_ = new Gathering(*this, childOrNew<engine::TabContainer>(
-                                          childOrNew<engine::Panel>(canvas_, QStringLiteral("Map")),
-                                          QStringLiteral("LocationContainer")));
-    randomEvent_ = new events::RandomEvent(*this, canvas_);
-    bosses_ = new challenges::Bosses(*this, canvas_);
-    crucible_ = new challenges::Crucible(*this, canvas_);
-    monolith_ = new challenges::Monolith(*this, canvas_);
-    new challenges::Charms(*this, canvas_);
-    new challenges::Alchemy(*this, canvas_);
-    new challenges::Rituals(*this, canvas_);
-    bonesGame_ = new challenges::BonesGame(*this, canvas_);
-    theWheel_ = new economy::TheWheel(*this, canvas_);
-    town_ = new economy::Town(*this, canvas_);
-    quests_ = new events::Quests(*this, canvas_);
-    gearParticles_ = new ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas_);
-    steeds_ = new pets::Steeds(*this, canvas_);
-    pets_ = new pets::Pets(*this, canvas_);
-    new pets::PetDescription(*this, pets_);
-    new pets::BattleArena(*this, canvas_);
-    new pets::PetDogs(*this, canvas_);
-    new economy::AscensionReward(*this, canvas_);
-    new economy::AscensionCinematic(*this, canvas_);
-    new economy::EndingButton(*this, canvas_);
-    account::buildAccountPanels(*this);
-    // Made last: it wires the menu to the panels above and makes the ones still missing.
-    new shell::Navigation(*this, canvas_);
-    // Hears the menu button once the menu has wired it.
-    new pets::DogButtonRoll(*this, canvas_);
-    new shell::HelpHandler(*this, *new shell::HelpWindow(canvas_));
-    new shell::DevMenu(*this, canvas_->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
-    new account::FeaturePoll(canvas_);
-    new account::UsernameWindow(*this, canvas_);
-    new account::WelcomeBackScript(*this, canvas_);
 }
 
 GameManager::~GameManager() = default;
-
-economy::WheelBuy& GameManager::wheelBuy() const {
-    return theWheel_->wheelBuy();
-}
 
 void GameManager::buildMainScreen() {
     characterStats_ = new CharacterStats(canvas_);
@@ -202,10 +117,6 @@ void GameManager::buildMainScreen() {
     pedro_->hide();
 }
 
-LootLogFiltering& GameManager::lootLogFiltering() const {
-    return *settings_->LootLogFiltering;
-}
-
 void GameManager::findOtherPanels() {
     currencyCallout_ = canvas_->find<engine::RichLabel>(QStringLiteral("Store/CurrencyCallout"));
     armoriesCallout_ = canvas_->find<engine::Control>(QStringLiteral("Town/ArmoriesCallout"));
@@ -213,35 +124,24 @@ void GameManager::findOtherPanels() {
     petsButton_ = canvas_->find<engine::Control>(QStringLiteral("Navigation/VboxLeft/PetsButton"));
 }
 
-void GameManager::parkPanels() {
-    for (const char* name : kParkedPanels)
-        if (auto* panel = canvas_->find<engine::Control>(QString::fromLatin1(name)))
-            panel->setPosition(kParking);
-}
-
 void GameManager::_ready() {
     findOtherPanels();
-    parkPanels();
-    theWheel_->_ready();
+    links_->beforeLoad();
     CloudLoad();
     gathering_->InitializeTools();
     Workload = 100;
-    settings_->showFlags();
+    links_->afterLoad();
 }
 
 void GameManager::CloudLoad() {
-    if (saveUpload_) {
-        account::CloudLoad(saveUpload_->saves(), *this);
-        return;
-    }
+    if (links_->loadCloudSave()) return;
     // A new account's record: the start values as they stand.
     qint64 sum = 0;
     for (const auto& slot : Slots)
         sum += slot.second;
     Power = sum;
     // Every load draws the next ascension's offers, a new account's too.
-    if (auto* offers = canvas_->find<economy::AscensionReward>(QStringLiteral("AscensionReward")))
-        offers->RollOffers(QStringLiteral("No"));
+    links_->rollAscensionOffers();
     Loading = 1;
 }
 
@@ -364,7 +264,7 @@ void GameManager::grind() {
     // The excess is dropped: one step never rolls loot twice.
     Progress = 0;
     const PlaceCuts cuts = placeCuts(Location);
-    engine::Timer& eventTimer = *randomEvent_->RandomEventTimer;
+    engine::Timer& eventTimer = links_->randomEventTimer();
     if (ActivePet == u"Book" && eventTimer.timeLeft() > 7 && petChance(1)) {
         eventTimer.start(eventTimer.timeLeft() - cuts.book);
         lootLog_->appendIf(lootLogFiltering().PetActivation,
@@ -372,7 +272,7 @@ void GameManager::grind() {
     }
     RollLoot(1, MaxRarityRoll, 0, 0);
     if (ActivePet == u"Ice Ravager" && petChance(1) && cuts.ravager > 0) {
-        bosses_->MaxBar -= cuts.ravager;
+        links_->shortenBossSpawn(cuts.ravager);
         lootLog_->appendIf(lootLogFiltering().PetActivation,
                            QStringLiteral("\nIce Ravager speeds up Boss Spawn by ") +
                                QString::number(cuts.ravager) + u's');
@@ -406,33 +306,13 @@ void GameManager::RollLantern() {
 }
 
 void GameManager::Notify(const QString& type, const QString& text) {
-    const shell::Settings& s = *settings_;
-    const std::pair<const char*, qint64> kinds[] = {
-        {"Title", s.TitleNotif}, {"Pet", s.PetNotif},       {"Tool", s.ToolNotif},
-        {"Shard", s.ShardNotif}, {"Crucible", s.CrucNotif}, {"Trophy", s.TrophyNotif}};
-    for (const auto& [kind, on] : kinds) {
-        if (type != QLatin1String(kind)) continue;
-        if (on != 1) return;
-        notification_->Text->setText(text);
-        notification_->play(QStringLiteral("In"));
-        return;
-    }
+    if (!links_->notificationOn(type)) return;
+    notification_->Text->setText(text);
+    notification_->play(QStringLiteral("In"));
 }
 
 bool GameManager::petChance(double k) {
     return double(rng().randi_range(0, 99)) <= k * beastialMultiplier();
-}
-
-double GameManager::omenMultiplier() const {
-    return steeds_->OmenMultiplier;
-}
-
-double GameManager::radiantMultiplier() const {
-    return steeds_->RadiantMultiplier;
-}
-
-double GameManager::beastialMultiplier() const {
-    return steeds_->BeastialMultiplier;
 }
 
 } // namespace core

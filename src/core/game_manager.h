@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/developer_access.h"
+#include "core/feature_links.h"
 #include "core/game_state.h"
 #include "core/holds.h"
 #include "engine/node.h"
@@ -56,13 +57,17 @@ class SoundPlayer;
 // The root of the main scene. It owns the game state (the public fields of GameState) for
 // the life of the scene; every panel is an element below "Canvas" and reaches the state
 // and the other panels through this root.
+//
+// The root builds only the elements of the main screen that are its own. The scene above
+// the features (scene/main_scene.h) derives from it, builds the panels, fills the panel
+// accessors below and hands over the FeatureLinks through which the root's rules reach
+// those panels.
 class GameManager : public engine::Node, public GameState {
     Q_OBJECT
 public:
     static constexpr double kFirstTownPeriod = 30;
     static inline const QPointF kParking{1174, 188};
 
-    explicit GameManager(engine::Services services, QObject* parent = nullptr);
     ~GameManager() override;
 
     engine::Services& services() { return services_; }
@@ -89,8 +94,8 @@ public:
     // where the saves below do nothing and the load keeps the start values.
     account::SaveUpload* saveUpload() const { return saveUpload_; }
     void setSaveUpload(account::SaveUpload* upload) { saveUpload_ = upload; }
-    void JsonSave(const QString& Ascended);
-    void AscendSave();
+    void JsonSave(const QString& Ascended) { links_->JsonSave(Ascended); }
+    void AscendSave() { links_->AscendSave(); }
 
     // The grind button's press: one grind turn, at most one per frame.
     void _on_grind_button_pressed();
@@ -120,7 +125,7 @@ public:
     challenges::Monolith& monolith() const { return *monolith_; }
     challenges::BonesGame& bonesGame() const { return *bonesGame_; }
     economy::TheWheel& theWheel() const { return *theWheel_; }
-    economy::WheelBuy& wheelBuy() const;
+    economy::WheelBuy& wheelBuy() const { return *wheelBuy_; }
     pets::Pets& pets() const { return *pets_; }
     economy::Town& town() const { return *town_; }
     events::Quests& quests() const { return *quests_; }
@@ -138,9 +143,9 @@ public:
     bool petChance(double k);
 
     // The steeds' multipliers, read at the moment of use.
-    double omenMultiplier() const;
-    double radiantMultiplier() const;
-    double beastialMultiplier() const;
+    double omenMultiplier() const { return links_->omenMultiplier(); }
+    double radiantMultiplier() const { return links_->radiantMultiplier(); }
+    double beastialMultiplier() const { return links_->beastialMultiplier(); }
 
     // Elements of the main screen.
     CharacterStats& characterStats() const { return *characterStats_; }
@@ -159,7 +164,7 @@ public:
 
     // Panels.
     shell::Settings& settings() const { return *settings_; }
-    LootLogFiltering& lootLogFiltering() const;
+    LootLogFiltering& lootLogFiltering() const { return *lootLogFiltering_; }
     Gathering& gathering() const { return *gathering_; }
     events::RandomEvent& randomEvent() const { return *randomEvent_; }
     challenges::Bosses& bosses() const { return *bosses_; }
@@ -172,10 +177,15 @@ public:
     SoundPlayer& RandomEventSoundPlayer() const { return *randomEventSound_; }
     MusicPlayer& PedroMusic() const { return *pedroMusic_; }
 
+protected:
+    // Only the scene that builds the panels makes a root.
+    explicit GameManager(engine::Services services, QObject* parent = nullptr);
+    // The panels' side of the root's rules; the scene hands it over before its start-up.
+    void setFeatureLinks(FeatureLinks& links) { links_ = &links; }
+
 private:
     void buildMainScreen();
     void findOtherPanels();
-    void parkPanels();
     void refreshDungeonKeys();
     void refreshTown();
     void rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint64 IsBoss);
@@ -206,24 +216,11 @@ private:
     SoundPlayer* crucibleDemand_ = nullptr;
     SoundPlayer* randomEventSound_ = nullptr;
     MusicPlayer* pedroMusic_ = nullptr;
-
-    shell::Settings* settings_ = nullptr;
-    Gathering* gathering_ = nullptr;
-    events::RandomEvent* randomEvent_ = nullptr;
-    challenges::Bosses* bosses_ = nullptr;
-
     engine::Timer* scorpionTimer_ = nullptr;
-    ParticleEmitter* gearParticles_ = nullptr;
-    challenges::Crucible* crucible_ = nullptr;
-    challenges::Monolith* monolith_ = nullptr;
-    challenges::BonesGame* bonesGame_ = nullptr;
-    economy::TheWheel* theWheel_ = nullptr;
-    economy::Town* town_ = nullptr;
-    events::Quests* quests_ = nullptr;
+
+    FeatureLinks* links_ = nullptr;
     QStringList higherPlayers_;
     QStringList lowerPlayers_;
-    pets::Steeds* steeds_ = nullptr;
-    pets::Pets* pets_ = nullptr;
     account::SaveUpload* saveUpload_ = nullptr;
 
     // Elements of other panels that the frame update writes; absent until those panels exist.
@@ -231,6 +228,25 @@ private:
     QPointer<engine::Control> armoriesCallout_;
     QPointer<engine::Control> millCallout_;
     QPointer<engine::Control> petsButton_;
+
+protected:
+    // The panels and elements below the root that the scene builds; the accessors above
+    // return them.
+    shell::Settings* settings_ = nullptr;
+    LootLogFiltering* lootLogFiltering_ = nullptr;
+    Gathering* gathering_ = nullptr;
+    events::RandomEvent* randomEvent_ = nullptr;
+    challenges::Bosses* bosses_ = nullptr;
+    ParticleEmitter* gearParticles_ = nullptr;
+    challenges::Crucible* crucible_ = nullptr;
+    challenges::Monolith* monolith_ = nullptr;
+    challenges::BonesGame* bonesGame_ = nullptr;
+    economy::TheWheel* theWheel_ = nullptr;
+    economy::WheelBuy* wheelBuy_ = nullptr;
+    economy::Town* town_ = nullptr;
+    events::Quests* quests_ = nullptr;
+    pets::Steeds* steeds_ = nullptr;
+    pets::Pets* pets_ = nullptr;
 };
 
 } // namespace core

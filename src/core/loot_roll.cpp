@@ -1,8 +1,6 @@
 // What one full progress bar gives: gear (upgrade, refinement or sale) or a gathering
 // yield, with the charm income, the pets' chances, the follow-up rolls, the Omen shards,
 // the log cut and the dungeon key.
-#include "challenges/bones.h"
-#include "challenges/crucible.h"
 #include "core/game_manager.h"
 #include "core/gathering.h"
 #include "core/loot_log.h"
@@ -14,9 +12,6 @@
 #include "engine/markup.h"
 #include "engine/number_format.h"
 #include "engine/timer.h"
-#include "events/random_event.h"
-#include "pets/steeds.h"
-#include "shell/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +56,7 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
     // 2. The Radiant quest: started and advanced while gathering, hinted at elsewhere.
     if (atGround) {
         if (ActivePet == u"Unicorn") RollUnicorn();
-        if (RadiantQuest == 0 && rng().randi_range(0, 10000) == 0)
-            randomEvent().RadiantQuestStart();
+        if (RadiantQuest == 0 && rng().randi_range(0, 10000) == 0) links_->RadiantQuestStart();
         if (RadiantQuest == 1 && rng().randi_range(0, 200) == 0) {
             RadiantShards += 1;
             Notify(QStringLiteral("Shard"),
@@ -74,7 +68,7 @@ void GameManager::RollLoot(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
                              QStringLiteral(" Radiant Shards.[/color][/pulse]"));
             if (RadiantShards >= 10) {
                 RadiantQuest = 2;
-                randomEvent().RadiantQuestFinish();
+                links_->RadiantQuestFinish();
             }
         }
     } else if (RadiantQuest == 1 && rng().randi_range(0, 25) == 0) {
@@ -185,8 +179,8 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
             }
             payCharmIncome(value);
             if (GearSound == 1) UpgradeGear().play();
-            steeds().TrainMount(value);
-            if (settings().GearVib == 1) platform().vibrate(100);
+            links_->TrainMount(value);
+            if (links_->gearVibration()) platform().vibrate(100);
         } else {
             if (current >= kDeific && value >= kDeific) {
                 current += 1; // a Deific item refines the Deific slot
@@ -194,9 +188,9 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
                 payCharmIncome(value);
                 const qint64 gold =
                     (value + 10 * GoldCharms + 100 * MGoldCharms + value / 10 * MGoldCharms) *
-                    bonesGame().WindfallMultiplier;
+                    links_->windfallMultiplier();
                 Gold += gold;
-                steeds().TrainMount(value);
+                links_->TrainMount(value);
                 const bool given = rng().randi_range(0, 499) == 0 && !lowerPlayers_.isEmpty();
                 if (!given) {
                     log.appendIf(filters.SellingGear, QStringLiteral("\nSold ") + item +
@@ -208,10 +202,10 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
                     log.appendText(QStringLiteral("\nGave ") + item + QStringLiteral(" to ") +
                                    tradePartnerText(lowerPlayers_.first()) + u'!');
                 }
-                crucible().DemandUp(value);
+                links_->DemandUp(value);
                 if (ActivePet == u"Warbler" && petChance(1.5)) {
-                    crucible().DemandUp(value);
-                    crucible().DemandUp(value);
+                    links_->DemandUp(value);
+                    links_->DemandUp(value);
                     log.appendIf(filters.PetActivation,
                                  QStringLiteral("\nWarbler further appeases the Crucible"));
                 }
@@ -222,7 +216,7 @@ void GameManager::rollGear(qint64 MinRoll, qint64 MaxRoll, qint64 BossLoot, qint
 
     // 6. Particles in the roll's colour, whatever the outcome.
     ParticleEmitter& particles = gearParticles();
-    if (!particles.emitting() && settings().GearParticles == 1)
+    if (!particles.emitting() && links_->gearParticles())
         if (const auto colour = loot::particleColour(roll, Location)) {
             particles.setModulate(*colour);
             particles.start();
@@ -235,7 +229,7 @@ void GameManager::afterSaleOrRefinement(qint64 value) {
     if (ActivePet == u"Timberwolf") {
         if (!petChance(3)) return;
         const qint64 gold =
-            (value + 10 * GoldCharms + value / 100 * MGoldCharms) * bonesGame().WindfallMultiplier;
+            (value + 10 * GoldCharms + value / 100 * MGoldCharms) * links_->windfallMultiplier();
         Gold += gold;
         log.appendIf(filters.PetActivation,
                      QStringLiteral("\nTimberwolf granted an additional [color=yellow]") +

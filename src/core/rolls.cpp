@@ -1,18 +1,13 @@
 // The side rolls of every loot roll (pets, charms, titles, Chronos), the town's token roll,
 // the end of a scorpion frenzy and the return from a dungeon without keys.
-#include "challenges/monolith.h"
 #include "core/auto_grinder.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "core/loot_tables.h"
+#include "core/pet_roster.h"
 #include "core/sound_player.h"
-#include "economy/wheel.h"
 #include "engine/button.h"
-#include "events/quests.h"
-#include "events/random_event.h"
-#include "pets/pet_roster.h"
-#include "shell/settings.h"
 
 #include <algorithm>
 
@@ -30,7 +25,7 @@ void GameManager::RollPet() {
     if (rng().randi_range(0, top) != 0) return;
 
     if (BeastialQuest == 0) {
-        if (rng().randi_range(0, 50) == 0) randomEvent().BeastialQuestStart();
+        if (rng().randi_range(0, 50) == 0) links_->BeastialQuestStart();
     } else if (BeastialQuest == 1) {
         ++BeastialShards;
         Notify(QStringLiteral("Shard"),
@@ -41,7 +36,7 @@ void GameManager::RollPet() {
                            "You found 1 Beastial Shard\nYou now have ") +
                 QString::number(BeastialShards) +
                 QStringLiteral(" Beastial Shards.[/color][/pulse]"));
-        if (BeastialShards >= 5) randomEvent().BeastialQuestFinish();
+        if (BeastialShards >= 5) links_->BeastialQuestFinish();
     }
 
     const pets::Pet* pet = pets::petOfLocation(Location);
@@ -58,7 +53,7 @@ void GameManager::RollPet() {
                                                         : QStringLiteral("\nYou found a Rare ")) +
                                                    name);
             if (PetSound == 1) NewPet().play();
-            if (settings().PetVib == 1) platform().vibrate(500);
+            if (links_->petVibration()) platform().vibrate(500);
         } else {
             const qint64 gold = (here->saleGold < 0 ? Power : here->saleGold) + GoldCharms;
             Gold += gold;
@@ -91,7 +86,7 @@ void GameManager::PetTitle() {
 
 void GameManager::RollCharm(qint64 Chance) {
     const LootLogFiltering& filters = lootLogFiltering();
-    const bool monolithHere = Location == monolith().CurrentLocation;
+    const bool monolithHere = Location == links_->monolithLocation();
     qint64 top = monolithHere ? std::min<qint64>(20, Chance) : Chance;
     // The Toad halves the location's own odds, so it replaces the monolith's cap.
     const bool toadHelped = ActivePet == u"Toad" && petChance(1);
@@ -143,7 +138,7 @@ void GameManager::RollToken() {
                            QStringLiteral("\nBane Beetle looks for a Wheel Token"));
     }
     if (draw != 0) return;
-    theWheel().WheelToken += 1;
+    links_->addWheelToken();
     // The token line carries a break of its own, so it stands after an empty line.
     lootLog().appendIf(lootLogFiltering().WheelTokens, QStringLiteral("\n\nGained 1 Wheel Token"));
 }
@@ -161,12 +156,9 @@ void GameManager::ResetLocation() {
 
 // Nothing calls it: the first rarity quest's shards would come from the Hills.
 void GameManager::QuestShardRoll() {
-    events::Quests& quest = quests();
-    if (Location != u"Hills" || quest.CommonShards >= quest.CommonShardsMax ||
-        quest.CommonQuest == 11)
-        return;
+    if (Location != u"Hills" || !links_->commonShardWanted()) return;
     if (rng().randi_range(0, 4) != 0) return;
-    quest.CommonShards += 1;
+    links_->addCommonShard();
     lootLog().appendIf(lootLogFiltering().QuestShards,
                        QStringLiteral("\n[color=lightgreen]You find a Mucin Shard.[/color]"));
 }

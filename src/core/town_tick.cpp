@@ -4,7 +4,6 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "engine/timer.h"
-#include "events/random_event.h"
 
 #include <algorithm>
 
@@ -37,11 +36,10 @@ void GameManager::_on_town_timer_timeout() {
     if (Progress < Workload) return;
     Progress = 0;
     if (ActivePet == u"Book") {
-        events::RandomEvent& events = randomEvent();
-        engine::Timer& timer = *events.RandomEventTimer;
+        engine::Timer& timer = links_->randomEventTimer();
         // The cut comes off the time left, never off the full period, which could push the
         // event back; a wait already at the floor is left alone.
-        if (petChance(1) && !events.eventShown() && timer.timeLeft() > kBookShortestWait) {
+        if (petChance(1) && !links_->eventShown() && timer.timeLeft() > kBookShortestWait) {
             timer.start(std::max(kBookShortestWait, timer.timeLeft() - bookCut(Location)));
             lootLog().appendIf(lootLogFiltering().PetActivation,
                                QStringLiteral("\nTome looks for a quest"));

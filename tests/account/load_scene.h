@@ -8,6 +8,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,7 +83,7 @@ public:
         saves.Username = QStringLiteral("Ann");
         saves.Password = QStringLiteral("token-of-ann");
         saves.ActiveTitle = options.activeTitle;
-        root_ = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root_ = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         upload_ = &account::connectAccount(*root_, saves, server);
         if (options.beforeStartUp) options.beforeStartUp(*root_);
         root_->_ready();

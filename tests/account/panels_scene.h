@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/rich_label.h"
 #include "engine/timer.h"
+#include "scene/main_scene.h"
 #include "scripted_rng.h"
 #include "test_scene.h"
 
@@ -111,7 +112,7 @@ public:
         QJsonObject record = account::newPlayerRecord();
         record[QStringLiteral("Username")] = name;
         saves.FetchedData = record;
-        root_ = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root_ = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         upload_ = &account::connectAccount(*root_, saves, *connection);
         root_->_ready();
         account::connectAccountPanels(*root_, *upload_, *connection,

@@ -10,6 +10,7 @@
 #include "engine/timer.h"
 #include "fake_http_server.h"
 #include "load_scene.h"
+#include "scene/main_scene.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -351,7 +352,7 @@ protected:
         saves.ActiveTitle = details.data["playerTitle"].toString();
     }
     void startMainScene() {
-        root = std::make_unique<core::GameManager>(engine::Services{loop, rng, clock, platform});
+        root = std::make_unique<scene::MainScene>(engine::Services{loop, rng, clock, platform});
         upload = &account::connectAccount(*root, saves, services.server());
         root->_ready();
     }

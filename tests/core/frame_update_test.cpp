@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/progress_bar.h"
 #include "engine/timer.h"
+#include "scene/main_scene.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(GameState, FreshSceneBeforeLoading) {
     engine::Rng rng(1);
     engine::ManualClock clock;
     engine::RecordingPlatform platform;
-    core::GameManager root({loop, rng, clock, platform});
+    scene::MainScene root({loop, rng, clock, platform});
     EXPECT_EQ(root.Power, 10);
     EXPECT_EQ(root.Location, "Hills");
     EXPECT_EQ(root.Workload, 100);

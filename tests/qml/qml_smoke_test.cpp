@@ -10,6 +10,7 @@
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "scene/main_scene.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings) {
     if (!host->scenes().names().contains(QStringLiteral("main"))) {
         // Until the game registers its main scene, the views bind to a bare main scene root.
         host->scenes().registerScene(QStringLiteral("main"), QString(), [&]() {
-            auto root = std::make_unique<core::GameManager>(host->services());
+            auto root = std::make_unique<scene::MainScene>(host->services());
             root->_ready();
             return std::unique_ptr<QObject>(std::move(root));
         });

@@ -1,4 +1,5 @@
 #include "test_scene.h"
+#include "scene/main_scene.h"
 
 #include <QMetaMethod>
 
@@ -28,7 +29,7 @@ TestScene::TestScene() : TestScene(Options{}) {}
 TestScene::TestScene(Options options)
     : source_(std::make_unique<StartUpRng>(rng_, options.scriptStartUp)) {
     root_ =
-        std::make_unique<core::GameManager>(engine::Services{loop_, *source_, clock_, platform_});
+        std::make_unique<scene::MainScene>(engine::Services{loop_, *source_, clock_, platform_});
     if (options.beforeStartUp) options.beforeStartUp(*this);
     root_->_ready();
     source_->startUpDone();

@@ -1,4 +1,4 @@
-#include "pets/pet_roster.h"
+#include "core/pet_roster.h"
 
 namespace pets {
 
