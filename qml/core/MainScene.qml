@@ -10,7 +10,8 @@ import Brimvale.Engine
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
 // the stage of the current location with the progress bar, the grind buttons, the ten gear
 // slots and the loot log along the bottom. Panels wait off screen until the menu slides
-// them in; the pop-up and the easter egg show over everything.
+// them in, and are built the first time it does; the pop-up and the easter egg show over
+// everything.
 Item {
     id: screen
     property var root: Scenes.root
@@ -344,27 +345,27 @@ Item {
     // A ritual's sigil, somewhere on the screen for a few seconds.
     RitualSigil {}
 
-    SteedsPanel {}
+    ParkedPanel { model: screen.canvas.find("Steeds"); panel: Component { SteedsPanel {} } }
     PetViews {}
-    ArenaPanel {}
-    WanderingPanel {}
+    ParkedPanel { model: screen.canvas.find("BattleArena"); panel: Component { ArenaPanel {} } }
+    ParkedPanel { model: screen.canvas.find("PetDogs"); panel: Component { WanderingPanel {} } }
 
-    SettingsPanel {}
+    ParkedPanel { model: screen.canvas.find("Settings"); panel: Component { SettingsPanel {} } }
 
-    MapPanel {}
-    StorePanel {}
-    DungeonsPanel {}
-    ProfilePanel {}
-    LeaderboardPanel {}
-    BossesPanel {}
-    TheWheel {}
-    TownPanel {}
-    BonesPanel {}
-    CharmsPanel {}
-    AlchemyPanel {}
-    RitualsPanel {}
-    CruciblePanel {}
-    QuestsPanel {}
+    ParkedPanel { model: screen.canvas.find("Map"); panel: Component { MapPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Store"); panel: Component { StorePanel {} } }
+    ParkedPanel { model: screen.canvas.find("Dungeons"); panel: Component { DungeonsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Profile"); panel: Component { ProfilePanel {} } }
+    ParkedPanel { model: screen.canvas.find("LeaderboardUI"); panel: Component { LeaderboardPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Bosses"); panel: Component { BossesPanel {} } }
+    ParkedPanel { model: screen.canvas.find("TheWheel"); panel: Component { TheWheel {} } }
+    ParkedPanel { model: screen.canvas.find("Town"); panel: Component { TownPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Bones"); panel: Component { BonesPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Charms"); panel: Component { CharmsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Alchemy"); panel: Component { AlchemyPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Rituals"); panel: Component { RitualsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Crucible"); panel: Component { CruciblePanel {} } }
+    ParkedPanel { model: screen.canvas.find("Quests"); panel: Component { QuestsPanel {} } }
 
     // The side menu over the panels it slides in.
     SideMenu {}
