@@ -108,11 +108,13 @@ TEST_F(LeaderboardTest, AFetchDuringASaveLeavesTheSavesBannerToTheSave) {
     look();
     EXPECT_EQ(banner(), "[center]Scores found");
     EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerShown);
-    ASSERT_TRUE(PanelsScene::waitFor([&] {
-        s.frames(1);
-        look();
-        return s.root().CurrentlySaving == 0;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            s.frames(1);
+            look();
+            return s.root().CurrentlySaving == 0;
+        },
+        20000));
     for (const QString& step : shown)
         EXPECT_TRUE(saveSteps.contains(step)) << step.toStdString();
     EXPECT_EQ(shown.last(), "[center]Saved Game");
