@@ -118,6 +118,7 @@ TEST_F(LeaderboardTest, AFetchDuringASaveLeavesTheSavesBannerToTheSave) {
     for (const QString& step : shown)
         EXPECT_TRUE(saveSteps.contains(step)) << step.toStdString();
     EXPECT_EQ(shown.last(), "[center]Saved Game");
+    s.frames(90); // a second after its reply, and the slide
     EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerHidden);
 }
 
