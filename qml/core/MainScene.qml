@@ -304,6 +304,31 @@ Item {
         fontSize: 26
         accent: tint
         face: Qt.rgba(tint.r * 0.3, tint.g * 0.3, tint.b * 0.3, 1)
+        // Its settings, in the corner of the switch.
+        Rectangle {
+            readonly property var target: screen.canvas.find("GrindBox/AutoGrinderSettings")
+            visible: target.visible
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: -10
+            width: 46
+            height: 46
+            radius: 23
+            color: gearArea.pressed ? "#5a4820" : "#33291a"
+            border.color: "#e8c77a"
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: "\u2699"
+                color: "#ffe9b0"
+                font.pixelSize: 28
+            }
+            MouseArea {
+                id: gearArea
+                anchors.fill: parent
+                onClicked: parent.target.click()
+            }
+        }
     }
 
     // The ten gear slots, in their tier's colour.
@@ -355,6 +380,8 @@ Item {
     ParkedPanel { model: screen.canvas.find("Map"); panel: Component { MapPanel {} } }
     ParkedPanel { model: screen.canvas.find("Store"); panel: Component { StorePanel {} } }
     ParkedPanel { model: screen.canvas.find("Dungeons"); panel: Component { DungeonsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Gathering"); panel: Component { GatheringPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Defence"); panel: Component { DefencePanel {} } }
     ParkedPanel { model: screen.canvas.find("Profile"); panel: Component { ProfilePanel {} } }
     ParkedPanel { model: screen.canvas.find("LeaderboardUI"); panel: Component { LeaderboardPanel {} } }
     ParkedPanel { model: screen.canvas.find("Bosses"); panel: Component { BossesPanel {} } }
@@ -366,6 +393,8 @@ Item {
     ParkedPanel { model: screen.canvas.find("Rituals"); panel: Component { RitualsPanel {} } }
     ParkedPanel { model: screen.canvas.find("Crucible"); panel: Component { CruciblePanel {} } }
     ParkedPanel { model: screen.canvas.find("Quests"); panel: Component { QuestsPanel {} } }
+
+    ParkedPanel { model: screen.canvas.find("AutoGrinder"); panel: Component { AutoGrinderPanel {} } }
 
     // The side menu over the panels it slides in.
     SideMenu {}
@@ -386,6 +415,7 @@ Item {
 
     EasterEggClip {}
     EasterEggMusic {}
+    NameEggs {}
 
     // A help topic over the panels and the menu, until tapped.
     HelpWindow {}

@@ -64,6 +64,7 @@ public:
     engine::Button* BonesButton;
     engine::Button* SeasonalButton;
     engine::Button* DungeonsButton;
+    engine::Button* GatheringButton;
     engine::Control* VboxRight;
     engine::Button* SaveButton;
     engine::Button* SettingsButton;
@@ -164,6 +165,8 @@ public:
 
 private:
     void buildEntries();
+    // The menu's entries and the loot log's buttons join the holds of the root.
+    void attachHolds();
     void wireEntries();
     void wireOpeners();
     void wireWelcomeBack();
