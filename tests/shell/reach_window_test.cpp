@@ -13,9 +13,11 @@
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
 
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QSet>
+#include <QStyleHints>
 
 namespace {
 
@@ -246,4 +248,26 @@ TEST_F(MainWindow, ALoadedAspectReachesTheWindowAndTheChoice) {
     open("main");
     EXPECT_EQ(host.aspect().mode(), 2);
     EXPECT_EQ(root().find<shell::Settings>("Canvas/Settings")->AspectOption->selected(), 2);
+}
+
+TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
+    open("shortcuts");
+    engine::Control& log = panel("LogButton");
+    QQuickItem* toggle = itemFor(root().find("Canvas/LogButton/ToggleButton"));
+    ASSERT_NE(toggle, nullptr);
+    const auto centre = [toggle] {
+        return toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint();
+    };
+    const int doubleTap = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // One tap: the toggle is pressed once the double-tap time has passed.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogExpanded);
+    // A double tap goes to the log's own input alone: one toggle, not two.
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    frames(12);
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogCollapsed);
 }
