@@ -6,6 +6,7 @@
 #include "app/aspect_window.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
+#include "engine/line_edit.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
 #include "shell/navigation.h"
@@ -24,11 +25,13 @@ namespace {
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler that no view presses, because nothing in the game shows them.
+// Buttons with a handler, and text fields, that no view shows, because nothing in the game
+// shows them.
 // Each with its reason.
 const std::pair<const char*, const char*> kUnshown[] = {
     {"Canvas/UsernameWindow", "the player-name window: no code of the game opens it"},
     {"Canvas/UsernameWindow/Button", "its confirm button, on that window"},
+    {"Canvas/UsernameWindow/LineEdit", "its text field, on that window"},
     {"Canvas/WelcomeBackScript/Button",
      "the daily-login prototype: nothing starts it, so its panel never shows"},
     {"Canvas/WelcomeBackScript/DailyLogin/LoginBonusWindow/Button",
@@ -106,7 +109,7 @@ bool hasHandler(engine::Button* b) {
 
 } // namespace
 
-TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
+TEST_F(MainWindow, EveryButtonWithAHandlerAndEveryFieldIsShownBySomeView) {
     open("shortcuts");
     buildParkedPanels(window->contentItem());
     frames(2);
@@ -139,6 +142,11 @@ TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
             ++reached;
         else
             missing << where;
+    }
+    // And every text field the player types into.
+    for (engine::LineEdit* field : root().findChildren<engine::LineEdit*>()) {
+        const QString where = path(field);
+        if (!unshown.contains(where) && !shown.contains(field)) missing << where;
     }
     EXPECT_TRUE(missing.isEmpty()) << "no view presses:\n" << missing.join(u'\n').toStdString();
     EXPECT_GT(reached, 300);
