@@ -79,8 +79,8 @@ void Polls::updateCheckCompleted(bool success, const QJsonValue& data) {
     core::AutoGrinder& grinder = root_.autoGrinder();
     // Only the flag: the grinder's caption and the grind buttons stay as they were.
     if (grinder.Toggled == 1) grinder.Toggled = 0;
-    if (auto* save =
-            root_.canvas()->find<engine::Button>(QStringLiteral("Navigation/VboxRight/SaveButton")))
+    if (auto* save = root_.canvas()->require<engine::Button>(
+            QStringLiteral("Navigation/VboxRight/SaveButton")))
         save->press();
     root_.townTimer().setPaused(true);
     UpdateWindow->show();

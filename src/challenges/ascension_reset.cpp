@@ -22,11 +22,11 @@ constexpr qint64 kTitlesNeeded = 51;
 constexpr qint64 kAscensionsNeeded = 9;
 
 shell::Navigation* navigation(core::GameManager& root) {
-    return root.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    return root.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
 }
 
 economy::EndingButton* ending(core::GameManager& root) {
-    return root.canvas()->find<economy::EndingButton>(QStringLiteral("EndingButton"));
+    return root.canvas()->require<economy::EndingButton>(QStringLiteral("EndingButton"));
 }
 
 } // namespace
@@ -76,12 +76,13 @@ void Crucible::freezeRun() {
     g.grindButton().setDisabled(true);
     g.grindButton2().setDisabled(true);
     g.logButton().setDisabled(true);
-    if (auto* toggle = g.logButton().find<engine::Button>(QStringLiteral("ToggleButton")))
+    if (auto* toggle = g.logButton().require<engine::Button>(QStringLiteral("ToggleButton")))
         toggle->setDisabled(true);
     if (shell::Navigation* nav = navigation(g)) nav->MenuButton->setDisabled(true);
     for (const char* name : {"KeyButton", "BossButton", "CrucibleButtonMS", "GatheringButton",
                              "TownButton", "GoldButton", "RitualButton"})
-        if (auto* b = g.canvas()->find<engine::Button>(QLatin1String(name))) b->setDisabled(true);
+        if (auto* b = g.canvas()->require<engine::Button>(QLatin1String(name)))
+            b->setDisabled(true);
     AscendButton->setDisabled(true);
     g.townTimer().setPaused(true);
 }
@@ -95,7 +96,7 @@ void Crucible::closeEverything() {
 
 void Crucible::_on_yes_ascend_pressed() {
     freezeRun();
-    if (auto* map = root_.canvas()->find<shell::WorldMap>(QStringLiteral("Map")))
+    if (auto* map = root_.canvas()->require<shell::WorldMap>(QStringLiteral("Map")))
         if (engine::Button* hills = map->lowTierButton(QStringLiteral("HillsButton")))
             hills->press();
 
@@ -113,8 +114,8 @@ void Crucible::_on_yes_ascend_pressed() {
     }
     resetRun();
     closeEverything();
-    if (auto* cinematic =
-            root_.canvas()->find<economy::AscensionCinematic>(QStringLiteral("AscensionCinematic")))
+    if (auto* cinematic = root_.canvas()->require<economy::AscensionCinematic>(
+            QStringLiteral("AscensionCinematic")))
         cinematic->PlayCinematic();
 }
 

@@ -134,7 +134,7 @@ void Monolith::_on_dc_timer_timeout() {
 void Monolith::travelToPick() {
     const Place* p = placeOf(CurrentLocation);
     if (!p || (p->gate && root_.*(p->gate) <= 0)) return;
-    if (auto* entry = root_.canvas()->find<engine::Button>(
+    if (auto* entry = root_.canvas()->require<engine::Button>(
             QStringLiteral("Map/LocationContainer/") + QLatin1String(p->travel)))
         entry->press();
 }

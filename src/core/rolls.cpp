@@ -150,7 +150,8 @@ void GameManager::_on_scorpion_timer_timeout() {
 
 void GameManager::ResetLocation() {
     // Back exactly as the player would travel: by that place's travel button.
-    if (auto* travel = find<engine::Button>(loot::travelButtonPath(LastLocation))) travel->press();
+    if (auto* travel = require<engine::Button>(loot::travelButtonPath(LastLocation)))
+        travel->press();
     lootLog().appendText(QStringLiteral("\n[color=red]No Dungeon Keys remaining![/color]"));
 }
 

@@ -334,7 +334,7 @@ void SteedIcon::frameUpdate() {
 }
 
 void SteedIcon::_on_button_pressed() {
-    auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
     if (!navigation) return;
     // The entry opens the panel even while it is locked; its own menu toggle is undone so
     // the side menu stays as it was.
