@@ -1,4 +1,5 @@
 import QtQuick
+import "../core"
 import "../shell"
 import Brimvale.Engine
 
@@ -68,12 +69,13 @@ Item {
                     radius: 7
                     color: row.border.color
                 }
-                MarkupText {
+                // A long name with its title shrinks rather than wrap the score out of the row.
+                FittedMarkup {
                     label: row.group.find("PlayerInfo")
                     x: 30
                     y: 4
-                    width: 520
-                    height: 62
+                    width: 502
+                    height: 60
                     font.pixelSize: 22
                     color: "#f3e9d2"
                 }

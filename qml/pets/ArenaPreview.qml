@@ -18,12 +18,14 @@ Rectangle {
     border.color: "#e8c77a"
     border.width: 3
 
-    MarkupText {
+    // The name keeps clear of the back button: a long one shrinks to the room left of it.
+    FittedMarkup {
         label: view.card.find("PetName")
         x: 16
         y: 12
-        width: view.width - 32
+        width: view.width - 32 - 136 - 8
         height: 80
+        origin: Item.Center
         color: "#f3e9d2"
     }
     TintedIcon {

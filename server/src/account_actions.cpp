@@ -2,6 +2,10 @@
 
 #include "player_name.h"
 
+#include <brimvale/server/game_titles.h>
+
+#include <cmath>
+
 namespace brimvale::server {
 
 namespace {
@@ -13,6 +17,39 @@ constexpr size_t kMaxTitleBytes = 4096;
 const char* const kAccountChanged =
     "Your account was changed by another session. Please log in again.";
 const char* const kNameTaken = "That name is already taken.";
+
+// Power is the ten gear slots (each at most 999,999,999, the developer tier) times
+// 1 + 0.1 per ascension. A million ascensions (a full run each) is beyond any real
+// player, and those slots at that count come to 1.0e15, which a double still holds
+// exactly.
+constexpr std::int64_t kMaxAscensions = 1000000;
+constexpr double kMaxScore = 1.0e15;
+
+std::optional<double> checkedScore(const RequestFields& fields) {
+    const auto score = fields.optionalNumber("playerScore");
+    if (score && !(*score >= 0 && *score <= kMaxScore))
+        throw Refusal{"The score must be a number from 0 to 1000000000000000."};
+    return score;
+}
+
+std::optional<std::int64_t> checkedAscensions(const RequestFields& fields) {
+    std::optional<std::int64_t> ascensions;
+    try {
+        ascensions = fields.optionalWhole("playerAscensions");
+    } catch (const Refusal&) {
+        ascensions = -1;
+    }
+    if (ascensions && (*ascensions < 0 || *ascensions > kMaxAscensions))
+        throw Refusal{"The ascensions must be a whole number from 0 to 1000000."};
+    return ascensions;
+}
+
+std::optional<std::string> checkedTitle(const RequestFields& fields) {
+    auto title = fields.optionalText("playerTitle", kMaxTitleBytes);
+    if (title && !title->empty() && !titles::isGameTitleText(*title))
+        throw Refusal{"That title is not one of the game's titles."};
+    return title;
+}
 
 void requireGoodName(const std::string& name) {
     if (const auto problem = playerNameProblem(name)) throw Refusal{*problem};
@@ -62,9 +99,9 @@ Reply GameActions::updatePlayerDetails(const RequestFields& fields, const std::s
     // "playerFlag" is the server's own: an echoed one is ignored.
     DetailsUpdate update;
     update.email = fields.optionalText("playerEmail", kMaxEmailBytes);
-    update.title = fields.optionalText("playerTitle", kMaxTitleBytes);
-    update.score = fields.optionalNumber("playerScore");
-    update.ascensions = fields.optionalWhole("playerAscensions");
+    update.title = checkedTitle(fields);
+    update.score = checkedScore(fields);
+    update.ascensions = checkedAscensions(fields);
     if (store_.updateDetails(who, update) != PlayerStore::Outcome::Done)
         throw Refusal{kAccountChanged};
     return Reply::ok("Your details were updated.");

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "game_actions.h"
 #include "http_exchanges.h"
+#include "private_files.h"
 #include "server_log.h"
 
 #include <microhttpd.h>
@@ -124,6 +125,8 @@ bool GameServer::start() {
         certificate_ = std::move(*certificate);
         privateKey_ = std::move(*key);
     }
+    if (const auto problem = makeDatabasePrivate(config_.databasePath); !problem.empty())
+        logLine(problem);
     try {
         actions_ = std::make_unique<GameActions>(config_);
     } catch (const DatabaseError& error) {

@@ -11,6 +11,13 @@ WriteQueue::~WriteQueue() {
     }
     wake_.notify_one();
     thread_.join();
+    // Everything committed moves from the log into the database file, so a stopped
+    // server leaves one whole file behind.
+    try {
+        db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DatabaseError&) {
+        // A reader still open keeps the log; SQLite checkpoints when the last one closes.
+    }
 }
 
 void WriteQueue::run(const Job& job) {

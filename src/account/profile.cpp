@@ -261,9 +261,11 @@ void Profile::connectAccount(SaveManager& saves, ServerConnection& server,
 }
 
 void Profile::writeCaption() {
-    PlayerName->setText(QStringLiteral("[center][font_size=30]") +
-                        engine::markup::escape(root_.Username) + QStringLiteral(", ") +
-                        root_.ActiveTitle);
+    // The name is the player's own text; the title is markup of the game's.
+    QString caption =
+        QStringLiteral("[center][font_size=30]") + engine::markup::escape(root_.Username);
+    if (!root_.ActiveTitle.isEmpty()) caption += QStringLiteral(", ") + root_.ActiveTitle;
+    PlayerName->setText(caption);
 }
 
 void Profile::UpdateCompletion() {

@@ -41,6 +41,9 @@ public:
     // The profile entry of the menu calls these as it opens the panel.
     Q_INVOKABLE void UpdateCompletion();
     Q_INVOKABLE void EnableOwnedTitles();
+    // The caption: the player's name, and ", " with the active title only while a title is
+    // active. The profile entry and the title chooser both write it here, by this one rule.
+    Q_INVOKABLE void writeCaption();
 
     // Writes the game state's name into the rename section's label.
     void CalibrateName();
@@ -123,7 +126,6 @@ private:
     void buildCompletion();
     void buildForms();
     void buildDialog();
-    void writeCaption();
     void _on_change_username_request_completed(bool success, const QString& message);
     void _on_change_password_2_request_completed(bool success, const QString& message);
     void PasswordChangeCompleted(bool success, const QString& message);

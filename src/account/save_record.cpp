@@ -227,11 +227,11 @@ QList<SaveKey> buildKeys() {
     // Town: a new player's prices are 80, below the state's declared 100.
     addRoot(k, {{"Armories", &G::Armories}, {"Mills", &G::Mills}, {"Stockpiles", &G::Stockpiles}},
             kBuildings, is(0));
-    addRoot(k,
-            {{"ArmoryCost", &G::ArmoryCost},
-             {"MillCost", &G::MillCost},
-             {"StockpileCost", &G::StockpileCost}},
-            kAmount, is(80));
+    // A price may hold a fraction after a cut, and comes back with it.
+    for (const auto& [name, field] :
+         {std::pair{"ArmoryCost", &G::ArmoryCost}, std::pair{"MillCost", &G::MillCost},
+          std::pair{"StockpileCost", &G::StockpileCost}})
+        k.append(real(name, root(field), kReal, is(80)));
     k.append(text("TownName", root(&G::TownName), absent(QString())));
 
     addRoot(k,

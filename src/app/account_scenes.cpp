@@ -111,7 +111,9 @@ std::unique_ptr<QObject> leaderboardScene(AppHost& host) {
         {"Showcase", "[color=cyan]The Navigator[/color]", 38900224, 1},
         {"Brambles", "", 16908288, 0},
         {"Kestrel", "[color=orangered]The Slayer[/color]", 4980736, 2},
-        {"Quillon", "[color=red]The Prophecised[/color]", 1245184, 0},
+        // A name of the longest kind with a long title: the row still shows its score.
+        {"Featherstonehaugh-Wolfsbane-0042", "[color=orangered]The Wrathbringer[/color]", 1245184,
+         0},
         {"Fennick", "[color=peru]The Mayor[/color]", 311296, 0},
         {"Wrenna", "[color=white]The Traveller[/color]", 77824, 0},
         {"Dunmore", "", 19456, 0},

@@ -17,8 +17,8 @@ namespace {
 enum class Pet2View { Description, Arena, Dogs };
 
 // A player with a few pets, a named town and a level-3 Beastial steed: the pets panel with
-// the Enchanted Tome's description open, the arena's editor with the card of the Toad over
-// a team of two, or the dogs' panel with both dogs about.
+// the Enchanted Tome's description open, the arena's editor with the card of the Rockhopper
+// Penguin (the longest name) over a team of two, or the dogs' panel with both dogs about.
 std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
     auto root = std::make_unique<scene::MainScene>(host.services());
     root->_ready();
@@ -47,7 +47,7 @@ std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
         arena->Button3->press();
         arena->setSlot(1, QStringLiteral("Timberwolf"));
         arena->setSlot(3, QStringLiteral("Dragon"));
-        arena->Editor->Preview->Calibrate(QStringLiteral("Toad"));
+        arena->Editor->Preview->Calibrate(QStringLiteral("Penguin"));
         break;
     }
     case Pet2View::Dogs:

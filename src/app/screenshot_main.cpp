@@ -7,6 +7,7 @@
 // as the game opens, when none is given); with --qml it shows that file of the QML module
 // alone, after switching to --scene so that the views find their models. Every frame advances the
 // game's frame loop and the animations by 1/60 s, so the picture is the same on every run.
+#include "account/request_channel.h"
 #include "app/app_host.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
@@ -15,6 +16,7 @@
 
 #include <QAnimationDriver>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -36,6 +38,19 @@ public:
 private:
     qint64 elapsed_ = 0;
 };
+
+// The login screen asks the server for the world record as it opens, and a player sees the
+// screen its answer leaves (the message of the day, sign-in enabled), not "Contacting
+// Server". So the picture of that scene waits for the answer, which the channel's own
+// time-out bounds; the limit here only keeps a broken build from hanging.
+void awaitWorldReply(QObject* sceneRoot) {
+    auto* root = qobject_cast<engine::Node*>(sceneRoot);
+    auto* world = root ? root->find<account::RequestChannel>(QStringLiteral("GetTime")) : nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (world && world->busy() && waited.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 int fail(const QString& message) {
     std::fprintf(stderr, "brimvale-screenshot: %s\n", qPrintable(message));
@@ -116,6 +131,7 @@ int main(int argc, char** argv) {
     }
     window->resize(size);
     window->show();
+    awaitWorldReply(host.scenes().root());
     for (int i = 0; i < frames; ++i) {
         loop.advance(1);
         driver.step();

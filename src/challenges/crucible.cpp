@@ -104,7 +104,22 @@ void Crucible::frameUpdate() {
         callout_ =
             root_.find<engine::RichLabel>(QStringLiteral("Canvas/CharacterStats/CrucibleCallout"));
 
+    // The demand's labels and target first: the main screen's caption copies them, and
+    // on the first frame after a load it must not show the loaded target.
     const Demand& d = demand(WhichDemand);
+    DemandsMet->setText(QStringLiteral("Demands Met: ") + QString::number(WhichDemand - 1) +
+                        QStringLiteral(" / 12"));
+    if (WhichDemand < kAscendDemand) {
+        const QString colour = QStringLiteral("[center][color=") + QLatin1String(d.colour) + u']';
+        DemandName->setText(colour + QLatin1String(d.name) + QStringLiteral("[/color]"));
+        DemandCount->setText(colour + QString::number(DemandCurrent) + QStringLiteral(" / ") +
+                             QString::number(d.max));
+        DemandMax = d.max;
+    } else {
+        DemandCount->setText(QString());
+        DemandName->setText(QStringLiteral("[center][color=lightsteelblue]You Ascend[/color]"));
+        DemandMax = d.max;
+    }
     if (isOpen()) {
         if (menuEntry_) {
             menuEntry_->setDisabled(false);
@@ -127,19 +142,6 @@ void Crucible::frameUpdate() {
             menuEntry_->setText(QStringLiteral("???"));
         }
         if (callout_) callout_->hide();
-    }
-    DemandsMet->setText(QStringLiteral("Demands Met: ") + QString::number(WhichDemand - 1) +
-                        QStringLiteral(" / 12"));
-    if (WhichDemand < kAscendDemand) {
-        const QString colour = QStringLiteral("[center][color=") + QLatin1String(d.colour) + u']';
-        DemandName->setText(colour + QLatin1String(d.name) + QStringLiteral("[/color]"));
-        DemandCount->setText(colour + QString::number(DemandCurrent) + QStringLiteral(" / ") +
-                             QString::number(d.max));
-        DemandMax = d.max;
-    } else {
-        DemandCount->setText(QString());
-        DemandName->setText(QStringLiteral("[center][color=lightsteelblue]You Ascend[/color]"));
-        DemandMax = d.max;
     }
 }
 

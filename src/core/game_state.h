@@ -40,10 +40,10 @@ struct GameState {
     qint64 DungeonPower = 0;
 
     // Gear and power
-    static inline const QStringList SlotNames{"Helmet", "Chest",  "Legs",     "Gloves", "Boots",
-                                              "Cape",   "Ring",   "Necklace", "Sword",  "Shield"};
-    engine::OrderedMap<qint64> Slots{{"Helmet", 1}, {"Chest", 1}, {"Legs", 1},     {"Gloves", 1},
-                                     {"Boots", 1},  {"Cape", 1},  {"Ring", 1},     {"Necklace", 1},
+    static inline const QStringList SlotNames{"Helmet", "Chest", "Legs",     "Gloves", "Boots",
+                                              "Cape",   "Ring",  "Necklace", "Sword",  "Shield"};
+    engine::OrderedMap<qint64> Slots{{"Helmet", 1}, {"Chest", 1}, {"Legs", 1}, {"Gloves", 1},
+                                     {"Boots", 1},  {"Cape", 1},  {"Ring", 1}, {"Necklace", 1},
                                      {"Sword", 1},  {"Shield", 1}};
     QStringList PossibleSlots = SlotNames;
     engine::OrderedMap<QString> GearIcon = gearIcons();
@@ -61,9 +61,10 @@ struct GameState {
     qint64 Armories = 0;
     qint64 Mills = 0;
     qint64 Stockpiles = 0;
-    qint64 ArmoryCost = 100;
-    qint64 MillCost = 100;
-    qint64 StockpileCost = 100;
+    // Prices of the next building; a cut keeps the fraction until a purchase rounds it.
+    double ArmoryCost = 100;
+    double MillCost = 100;
+    double StockpileCost = 100;
     double TownDelay = 0;
     QString TownName;
 

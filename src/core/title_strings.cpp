@@ -1,6 +1,6 @@
 #include "core/title_strings.h"
 
-#include <QSet>
+#include <brimvale/server/game_titles.h>
 
 namespace core {
 
@@ -11,76 +11,20 @@ QString TitleString::text() const {
     return s + QStringLiteral("[/color]");
 }
 
+// The list itself is shared with the game server, which stores no other title.
 const QList<TitleString>& titleStrings() {
-    static const QList<TitleString> rows{
-        {"The Traveller", "The Traveller", "white", {}},
-        {"The Grovekeeper", "The Grovekeeper", "green", {}},
-        {"The Navigator", "The Navigator", "cyan", {}},
-        {"The Worm Rider", "The Worm Rider", "purple", {}},
-        {"The Dormant", "The Dormant", "orange", {}},
-        {"The Sojourner", "The Sojourner", "red", {}},
-        {"The Cryptkeeper", "The Cryptkeeper", "lightcoral", {}},
-        {"The Kingslayer", "The Kingslayer", "darkcyan", {}},
-        {"The World Warden", "The Worldwarden", "khaki", {}},
-        {"The Boreal", "The Boreal", "dodgerblue", {}},
-        {"The Cleanser", "The Cleanser", "olivedrab", {}},
-        {"The Colossus", "The Colossus", "plum", {}},
-        {"The Shellbearer", "The Shellbearer", "white", {}},
-        {"The Gelatinous", "The Gelatinous", "green", {}},
-        {"The Deep", "The Deep", "cyan", {}},
-        {"The Maker", "The Maker", "purple", {}},
-        {"The Molten", "The Molten", "orange", {}},
-        {"The Unspoken", "The Unspoken", "red", {}},
-        {"The Arch-lich", "The Archlich", "lightcoral", {}},
-        {"The Tyrant King", "The Tyrant", "darkcyan", {}},
-        {"The Apocalypse", "The Apocalypse", "khaki", {}},
-        {"The Iceborne", "The Iceborne", "dodgerblue", {}},
-        {"The Pestilent", "The Pestilent", "olivedrab", {}},
-        {"The Eldest", "The Ancient", "plum", {}},
-        {"The Bloodied", "The Bloodied", "orangered", {}},
-        {"The Slayer", "The Slayer", "orangered", {}},
-        {"The Wrathbringer", "The Wrathbringer", "orangered", {}},
-        {"The Vanquisher", "The Vanquisher", "orangered", {}},
-        {"The Conqueror", "The Conqueror", "orangered", {}},
-        {"The Harbinger", "The Harbinger", "orangered", {}},
-        {"The Mayor", "The Mayor", "peru", {}},
-        {"The Governor", "The Governor", "peru", {}},
-        {"The Lord", "The Lord", "peru", {}},
-        {"The Collector", "The Collector", "cornflowerblue", {}},
-        {"The Zookeeper", "The Zookeeper", "cornflowerblue", {}},
-        {"The Menagerie", "The Menagerie", "cornflowerblue", {}},
-        {"The Beast Tamer", "The Beast Tamer", "cornflowerblue", {}},
-        {"The Beast King", "The Beastlord", "cornflowerblue", {}},
-        {"The Lucky", "The Lucky", "yellowgreen", {}},
-        {"The Gambler", "The Gambler", "yellowgreen", {}},
-        {"The Dizzy", "The Dizzy", "yellowgreen", {}},
-        {"The Prophecised", "The Prophecised", "red", {}},
-        {"Friend Of Beasts", "The Druidic", "green", {}},
-        {"The Celestial", "The Celestial", "cyan", {}},
-        {"The Judged", "The Judge", "yellow", {}},
-        {"The Dragon", "The Dragon", "gold", "seasonal/chinese/dragon.png"},
-        {"The Sweet", "The Sweet", "gold", "seasonal/easter/easteregg4.png"},
-        {"The Proud", "The Proud", "gold", "seasonal/pride/rainbow.png"},
-        {"The Grindmaster", "The Grindmaster", "gold", "seasonal/birthda/cake.png"},
-        {"The Spooky", "The Spooky", "gold", "seasonal/halloween/candy.png"},
-        {"The Festive", "The Festive", "gold", "seasonal/christmas/gift.png"},
-        {"DogLoverWolf", "The Doglover", "cornflowerblue", "pets/timberwolf.png"},
-        {"DogLoverCorgi", "The Doglover", "cornflowerblue", "pets/temppets/magmacorgi.png"},
-        {"Contributor", "The Contributor", "lightsteelblue", "helmeticon.png"},
-        {"The Founder", "The Founder", "lightsteelblue", "shieldicon.png"},
-        {"The Deific", "The Deific", "lightsteelblue", "swordicon.png"},
-    };
+    static const QList<TitleString> rows = [] {
+        QList<TitleString> list;
+        for (const auto& title : brimvale::titles::gameTitles())
+            list.append({QString::fromUtf8(title.key), QString::fromUtf8(title.shown),
+                         QString::fromUtf8(title.colour), QString::fromUtf8(title.image)});
+        return list;
+    }();
     return rows;
 }
 
 bool isGameTitleString(const QString& text) {
-    static const QSet<QString> known = [] {
-        QSet<QString> set{QStringLiteral("[color=yellow]The Test[/color]")};
-        for (const TitleString& t : titleStrings())
-            set.insert(t.text());
-        return set;
-    }();
-    return known.contains(text);
+    return brimvale::titles::isGameTitleText(text.toStdString());
 }
 
 } // namespace core

@@ -101,7 +101,7 @@ void AscensionReward::grant(const QString& key) {
         for (int i = 0; i < regions; ++i)
             *flags[i] = 1;
     };
-    auto town = [&g](qint64 count, qint64 cost) {
+    auto town = [&g](qint64 count, double cost) {
         g.Mills = g.Armories = g.Stockpiles = count;
         g.MillCost = g.ArmoryCost = g.StockpileCost = cost;
     };

@@ -5,6 +5,7 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "economy/town_name.h"
+#include "economy/town_prices.h"
 #include "economy/town_view.h"
 #include "shell/navigation.h"
 
@@ -57,12 +58,13 @@ void Town::_on_button_3_pressed() {
 }
 
 // The cap is not tested here: the frame update disables the button at 160.
-void Town::buy(qint64& count, qint64& cost, qint64& paidA, qint64& paidB) {
-    if (paidA < cost || paidB < cost) return;
-    paidA -= cost;
-    paidB -= cost;
+void Town::buy(qint64& count, double& cost, qint64& paidA, qint64& paidB) {
+    const qint64 price = townPriceTaken(cost);
+    if (paidA < price || paidB < price) return;
+    paidA -= price;
+    paidB -= price;
     ++count;
-    cost = qint64(std::floor(double(cost) * 1.2 + 0.5));
+    cost = townPriceRaised(cost);
     TownSim->Calibrate();
 }
 

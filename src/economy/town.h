@@ -48,7 +48,7 @@ public:
     engine::Button* NameTownCallout; // on the main screen
 
 private:
-    void buy(qint64& count, qint64& cost, qint64& paidA, qint64& paidB);
+    void buy(qint64& count, double& cost, qint64& paidA, qint64& paidB);
     void grantTitles();
     void frameUpdate();
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "economy/town.h"
+#include "economy/town_prices.h"
 #include "engine/markup.h"
 #include "engine/number_format.h"
 
@@ -183,7 +184,9 @@ void TownView::Calibrate() {
 
     const struct {
         const char* button;
-        qint64 count, cost, paidA, paidB;
+        qint64 count;
+        double cost;
+        qint64 paidA, paidB;
         const char* caption;
         const char* paidIn;
     } kinds[] = {
@@ -196,10 +199,12 @@ void TownView::Calibrate() {
         auto* button = town_.require<engine::Button>(QLatin1String(k.button));
         if (!button) continue;
         const bool below = k.count < Town::kMaxOfKind;
-        button->setDisabled(!(below && k.paidA >= k.cost && k.paidB >= k.cost));
+        // The figure shown is the price a purchase takes.
+        const qint64 price = townPriceTaken(k.cost);
+        button->setDisabled(!(below && k.paidA >= price && k.paidB >= price));
         // At the cap the button keeps its MAX text.
         if (below)
-            button->setText(QLatin1String(k.caption) + engine::townPriceText(double(k.cost)) +
+            button->setText(QLatin1String(k.caption) + engine::townPriceText(double(price)) +
                             QLatin1String(k.paidIn));
     }
 

@@ -4,6 +4,7 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "economy/seasons.h"
+#include "economy/town_prices.h"
 #include "economy/wheel_animation.h"
 #include "economy/wheel_buy.h"
 
@@ -164,9 +165,7 @@ void TheWheel::_on_animation_player_animation_finished(const QString& anim_name)
 
 void TheWheel::SkipAnimation(const QString& Prize) {
     if (Prize == u"Town") {
-        // The prices are whole numbers: each keeps the whole part of its discounted value.
-        for (qint64* cost : {&root_.ArmoryCost, &root_.MillCost, &root_.StockpileCost})
-            *cost = qint64(std::floor(double(*cost) * 0.95));
+        cutTownPrices(root_, 0.95);
         showReward(kCallout + QStringLiteral("5% Town Cost\nReduction"),
                    QColor::fromRgbF(1, 0.8, 0, 0.75));
         root_.lootLog().appendText(

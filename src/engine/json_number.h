@@ -14,7 +14,9 @@ namespace engine {
 inline constexpr qint64 kJsonWholeLimit = qint64(1) << 53;
 
 // A whole amount: the number's fraction is cut toward zero ("the whole part"); the value
-// must lie within lo..hi, which themselves lie within +-2^53.
+// must lie within lo..hi, which themselves lie within +-2^53. Only for what the game keeps
+// whole (counts, flags, stages): a value that may hold a fraction is read with jsonReal, so a
+// record gives back exactly what was saved.
 std::optional<qint64> jsonWhole(const QJsonValue& value, qint64 lo = -kJsonWholeLimit,
                                 qint64 hi = kJsonWholeLimit);
 

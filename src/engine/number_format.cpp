@@ -58,6 +58,10 @@ QString keyPriceText(qint64 amount) {
     return QString::number(amount);
 }
 
+qint64 roundHalfUp(double value) {
+    return qint64(std::floor(value + 0.5));
+}
+
 QString townPriceText(double price) {
     struct Unit {
         double below, unit;

@@ -22,6 +22,10 @@ QString keyPriceText(qint64 amount);
 // A real rounded to at most `decimals` places first, then written as realText (0.59, 30.0).
 QString roundedRealText(double value, int decimals);
 
+// The one rounding of an amount to a whole number: to the nearest, halves up (114.6 -> 115,
+// 115.5 -> 116).
+qint64 roundHalfUp(double value);
+
 // A town price by its whole part in one unit: up to 99999 in full, then whole thousands "k"
 // up to 9999k, millions "m" up to 999m, billions "b" up to 9999b, trillions "t" beyond.
 QString townPriceText(double price);

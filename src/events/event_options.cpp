@@ -4,6 +4,7 @@
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "core/sound_player.h"
+#include "economy/town_prices.h"
 #include "economy/wheel.h"
 #include "events/quest_effects.h"
 #include "events/random_event.h"
@@ -141,11 +142,8 @@ void RandomEvent::applyRewardKind(int k, const QString& kind, double amount) {
                                 (k == 3 ? QStringLiteral("Charms[/color] from a Random Event.")
                                         : QStringLiteral("Charms[/color] from a Random Event")));
     } else if (kind == u"Town") {
-        // The prices are whole numbers in the game state, so each cut is rounded to the
-        // nearest coin.
         for (qint64 i = 0; i < PenguinBoost; ++i)
-            for (qint64* cost : {&root_.MillCost, &root_.ArmoryCost, &root_.StockpileCost})
-                *cost = std::llround(double(*cost) * 0.95);
+            economy::cutTownPrices(root_, 0.95);
         log.appendIf(shown, QStringLiteral("\nGained [color=redorange]Town Cost Reduction[/color] "
                                            "from a Random Event"));
     } else if (kind == u"Penguin") {

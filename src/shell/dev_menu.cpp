@@ -122,7 +122,10 @@ void DevMenu::_on_resources_2_item_selected(int index) {
 }
 
 void DevMenu::_on_resources_button_pressed() {
-    if (qint64* target = resourceTarget(Resources1)) *target += ResourceAmount;
+    if (qint64* target = resourceTarget(Resources1))
+        *target += ResourceAmount;
+    else if (double* price = priceTarget(Resources1))
+        *price += double(ResourceAmount);
 }
 
 void DevMenu::_on_resources_5_item_selected(int index) {
@@ -135,20 +138,19 @@ void DevMenu::_on_unlocks_button_pressed() {
 
 qint64* DevMenu::resourceTarget(int item) const {
     core::GameManager& g = root_;
-    qint64* const targets[] = {&g.Gold,
-                               &g.Wood,
-                               &g.Ore,
-                               &g.Herbs,
-                               &g.Mana,
-                               &g.Armories,
-                               &g.Mills,
-                               &g.ArmoryCost,
-                               &g.MillCost,
-                               &g.TowerKeys,
-                               &g.CitadelKeys,
-                               &g.SanctumKeys,
-                               &g.crucible().DemandCurrent};
+    qint64* const targets[] = {
+        &g.Gold,      &g.Wood,        &g.Ore,         &g.Herbs,
+        &g.Mana,      &g.Armories,    &g.Mills,
+        nullptr, // the armory price
+        nullptr, // the mill price
+        &g.TowerKeys, &g.CitadelKeys, &g.SanctumKeys, &g.crucible().DemandCurrent};
     return item >= 0 && item < int(std::size(targets)) ? targets[item] : nullptr;
+}
+
+double* DevMenu::priceTarget(int item) const {
+    if (item == 7) return &root_.ArmoryCost;
+    if (item == 8) return &root_.MillCost;
+    return nullptr;
 }
 
 qint64* DevMenu::flagTarget(int item) const {

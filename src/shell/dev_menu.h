@@ -59,6 +59,8 @@ signals:
 
 private:
     qint64* resourceTarget(int item) const;
+    // The two town prices of the list, which may hold a fraction.
+    double* priceTarget(int item) const;
     qint64* flagTarget(int item) const;
 
     core::GameManager& root_;

@@ -5,7 +5,6 @@
 #include "core/loot_log.h"
 #include "economy/wheel.h"
 #include "engine/button.h"
-#include "engine/markup.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
 #include "events/quests.h"
@@ -231,14 +230,9 @@ void Navigation::_on_settings_button_pressed() {
 void Navigation::profilePreparation() {
     engine::Control* profile = panel(QStringLiteral("Profile"));
     if (!profile) return;
-    if (auto* name = profile->find<engine::RichLabel>(QStringLiteral("PlayerName"))) {
-        // The name is the player's own text; the title is markup of the game's.
-        QString caption =
-            QStringLiteral("[center][font_size=30]") + engine::markup::escape(root_.Username);
-        if (!root_.ActiveTitle.isNull()) caption += QStringLiteral(", ") + root_.ActiveTitle;
-        name->setText(caption);
-    }
-    // The completion figures and the owned titles' buttons are the profile's own to fill.
+    // The caption, the completion figures and the owned titles' buttons are the profile's
+    // own to write.
+    callIfOffered(profile, "writeCaption");
     callIfOffered(profile, "UpdateCompletion");
     callIfOffered(profile, "EnableOwnedTitles");
 }

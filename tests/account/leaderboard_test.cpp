@@ -5,9 +5,28 @@
 #include "panels_scene.h"
 #include "shell/navigation.h"
 
+#include <sqlite3.h>
+
 using testing_support::PanelsScene;
 
 namespace {
+
+// The server takes no title but the game's own, so a foreign one (as an older server may
+// have kept) is written into its database directly.
+void storeForeignTitle(PanelsScene& s, const char* name, const char* title) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open(s.dir.filePath(QStringLiteral("server.sqlite")).toUtf8().constData(), &db),
+        SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE players SET title = ?1 WHERE name = ?2", -1, &update, nullptr);
+    sqlite3_bind_text(update, 1, title, -1, SQLITE_STATIC);
+    sqlite3_bind_text(update, 2, name, -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+}
 
 const QString kProphecised = QStringLiteral("[color=red]The Prophecised[/color]");
 
@@ -20,8 +39,8 @@ protected:
             const qint64 score = i <= 15 ? 3000 - 10 * i : 0;
             QString title;
             if (i == 1 || i == 12) title = kProphecised;
-            if (i == 2) title = QStringLiteral("[font_size=90]Huge");
             ASSERT_NO_FATAL_FAILURE(s.addPlayer(name, "pw", score, title, i == 3 ? 4 : 0));
+            if (i == 2) ASSERT_NO_FATAL_FAILURE(storeForeignTitle(s, "P02", "[font_size=90]Huge"));
         }
         ASSERT_NO_FATAL_FAILURE(s.addPlayer("Ann", "pw"));
         ASSERT_NO_FATAL_FAILURE(s.start("Ann", "pw"));

@@ -9,6 +9,7 @@
 #include "test_scene.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -242,6 +243,40 @@ TEST(SaveRecord, EveryFieldComesBackThroughARecord) {
     EXPECT_EQ(b.pets().FavPets, a.pets().FavPets);
     EXPECT_EQ(b.settings().Aspect, 2);
     EXPECT_EQ(b.GearSound, 0);
+}
+
+TEST(SaveRecord, FractionalValuesComeBackExactlyThroughTheJsonText) {
+    TestScene from;
+    core::GameManager& a = from.root();
+    a.ArmoryCost = 72.2; // 80 after a boosted event's cut
+    a.MillCost = 90.725; // 95.5 after one
+    a.StockpileCost = 1e12 * 0.95 * 0.95;
+    a.Tools["Axe"] = 4.5;
+    a.steeds().OmenMultiplier = 1.1;
+    a.steeds().RadiantMultiplier = 1.3;
+    a.bosses().MaxBar = 1767225600.125;
+    a.bosses().StartBar = 1767225000.1;
+    // Every loaded state holds these two.
+    a.Titles.insert("DogLoverCorgi", 0);
+    a.Titles.insert("DogLoverWolf", 0);
+    const QJsonObject record = account::saveRecord(a, 99);
+    const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    EXPECT_TRUE(text.contains("\"ArmoryCost\":72.2")) << text.toStdString();
+
+    TestScene to;
+    core::GameManager& b = to.root();
+    EXPECT_TRUE(account::loadRecord(b, QJsonDocument::fromJson(text).object()).isEmpty());
+    // Exactly, not nearly: a price shown from its whole part must not slip below it.
+    EXPECT_EQ(b.ArmoryCost, 72.2);
+    EXPECT_EQ(b.MillCost, 90.725);
+    EXPECT_EQ(b.StockpileCost, a.StockpileCost);
+    EXPECT_EQ(b.Tools.value("Axe"), 4.5);
+    EXPECT_EQ(b.steeds().OmenMultiplier, 1.1);
+    EXPECT_EQ(b.bosses().MaxBar, 1767225600.125);
+    EXPECT_EQ(b.bosses().StartBar, 1767225000.1);
+    const QJsonObject again = account::saveRecord(b, 99);
+    for (const QString& key : record.keys())
+        EXPECT_EQ(again[key], record[key]) << key.toStdString();
 }
 
 TEST(SaveRecord, KeysNoTableNamesAreDroppedByTheNextSave) {

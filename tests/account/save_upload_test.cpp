@@ -384,6 +384,20 @@ TEST_F(SaveOverHttp, FirstLoginOfANewAccountLoadsAndStoresTheWholeRecord) {
     EXPECT_EQ(stored["UpgradingGear"], 1) << "a key the first record lacked";
 }
 
+TEST_F(SaveOverHttp, PricesThatHoldAFractionComeBackFromTheServerUnchanged) {
+    signUpAndFetch();
+    startMainScene();
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    root->ArmoryCost = 72.2;
+    root->MillCost = 90.725;
+    root->JsonSave("No");
+    ASSERT_TRUE(runUntil([&] { return root->CurrentlySaving == 0; }));
+    const QJsonObject stored = storedRecord().toObject();
+    EXPECT_EQ(stored["ArmoryCost"].toDouble(), 72.2);
+    EXPECT_EQ(stored["MillCost"].toDouble(), 90.725);
+    EXPECT_EQ(stored["StockpileCost"].toDouble(), 80);
+}
+
 TEST_F(SaveOverHttp, TwoQuickPressesOfTheSaveButtonMakeOneUpload) {
     signUpAndFetch();
     startMainScene();

@@ -1,9 +1,11 @@
+#include "account/save_record.h"
 #include "challenges/crucible.h"
 #include "challenges/monolith.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/notification.h"
 #include "engine/timer.h"
+#include "load_scene.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
@@ -168,4 +170,23 @@ TEST_F(CrucibleTest, EveryDemandTakesItsOwnPowerAndCount) {
     }
     EXPECT_EQ(crucible.WhichDemand, 13);
     EXPECT_EQ(sounds(), 11);
+}
+
+// The caption copies the demand's name and target; on the first frame after a load it must
+// already show them, not an empty name and the loaded 5000.
+TEST(CrucibleLoad, TheFirstFrameAfterALoadShowsTheDemandAndItsTargetOf500) {
+    QJsonObject record = account::newPlayerRecord();
+    record["Username"] = "Ann";
+    for (const char* slot : {"Helmet", "Chest", "Legs", "Gloves", "Boots", "Cape", "Ring",
+                             "Necklace", "Sword", "Shield"})
+        record[slot] = double(kImmaculate);
+    record["DemandCurrent"] = 7;
+    ASSERT_EQ(record["DemandMax"], QJsonValue(5000)); // as every record carries it
+    testing_support::LoadScene s(record);
+    EXPECT_EQ(s.root().crucible().DemandMax, 5000) << "loaded, not yet rewritten";
+    s.loop.advance(1);
+    auto& callout = s.find<engine::RichLabel>("Canvas/CharacterStats/CrucibleCallout");
+    EXPECT_TRUE(callout.visible());
+    EXPECT_EQ(callout.text(), "[center][font_size=30]Crucible:\n[center][color=lightgray]Common "
+                              "Gear[/color]\n7 / 500");
 }

@@ -36,8 +36,8 @@ TEST_F(TownTest, APurchasePaysBothResourcesAndRaisesThePriceByAFifthRounded) {
     struct Case {
         void (*press)(economy::Town&);
         qint64 core::GameState::*count;
-        qint64 core::GameState::*cost;
-        qint64 price, next;
+        double core::GameState::*cost;
+        double price, next;
         qint64 woodLeft, herbsLeft, oreLeft;
     };
     using G = core::GameState;
@@ -50,6 +50,13 @@ TEST_F(TownTest, APurchasePaysBothResourcesAndRaisesThePriceByAFifthRounded) {
          120, 1000, 900, 900},
         {[](economy::Town& t) { t._on_button_pressed(); }, &G::Armories, &G::ArmoryCost, 518, 622,
          482, 1000, 482},
+        // A price a cut left with a fraction takes its whole part and rounds only the next.
+        {[](economy::Town& t) { t._on_button_pressed(); }, &G::Armories, &G::ArmoryCost, 95.5, 115,
+         905, 1000, 905}, // 114.6
+        {[](economy::Town& t) { t._on_button_2_pressed(); }, &G::Mills, &G::MillCost, 72.2, 87, 928,
+         928, 1000}, // 86.64
+        {[](economy::Town& t) { t._on_button_3_pressed(); }, &G::Stockpiles, &G::StockpileCost,
+         96.25, 116, 1000, 904, 904}, // 115.5, halves up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
@@ -58,11 +65,25 @@ TEST_F(TownTest, APurchasePaysBothResourcesAndRaisesThePriceByAFifthRounded) {
         root.*c.cost = c.price;
         c.press(town);
         EXPECT_EQ(root.*c.count, 8);
-        EXPECT_EQ(root.*c.cost, c.next);
+        EXPECT_DOUBLE_EQ(root.*c.cost, c.next);
         EXPECT_EQ(root.Wood, c.woodLeft);
         EXPECT_EQ(root.Herbs, c.herbsLeft);
         EXPECT_EQ(root.Ore, c.oreLeft);
     }
+}
+
+TEST_F(TownTest, TheFigureOnTheButtonIsWhatThePurchaseTakes) {
+    root.ArmoryCost = 95.6;
+    root.Wood = root.Ore = 95;
+    scene.rng().expect(1, 100, 50);
+    town.TownSim->Calibrate();
+    EXPECT_EQ(town.Button->text(), "Buy Armory: 95 wood and ore");
+    EXPECT_FALSE(town.Button->disabled());
+    town.Button->click();
+    EXPECT_EQ(root.Armories, 1);
+    EXPECT_EQ(root.Wood, 0);
+    EXPECT_EQ(root.Ore, 0);
+    EXPECT_DOUBLE_EQ(root.ArmoryCost, 115); // 114.72
 }
 
 TEST_F(TownTest, TooLittleOfEitherResourceBuysNothing) {

@@ -217,14 +217,15 @@ TEST_F(WheelTest, TownPrizesCutTheThreePricesByFivePercentEachTime) {
     root.MillCost = 80;
     root.StockpileCost = 2000;
     spinAtOnce(20);
-    EXPECT_EQ(root.ArmoryCost, 95);
-    EXPECT_EQ(root.MillCost, 76);
-    EXPECT_EQ(root.StockpileCost, 1900);
+    EXPECT_DOUBLE_EQ(root.ArmoryCost, 95);
+    EXPECT_DOUBLE_EQ(root.MillCost, 76);
+    EXPECT_DOUBLE_EQ(root.StockpileCost, 1900);
     EXPECT_TRUE(log().endsWith("\nGained [color=orange]The wheel reduced Town Cost by 5%[/color]"));
     spinAtOnce(20);
-    // The prices are whole numbers: 90.25 keeps its whole part.
-    EXPECT_EQ(root.ArmoryCost, 90);
-    EXPECT_EQ(root.StockpileCost, 1805);
+    // No rounding here: the town rounds at its next purchase.
+    EXPECT_DOUBLE_EQ(root.ArmoryCost, 90.25);
+    EXPECT_DOUBLE_EQ(root.MillCost, 72.2);
+    EXPECT_DOUBLE_EQ(root.StockpileCost, 1805);
     EXPECT_EQ(wheel.RewardCallout->modulate(), QColor::fromRgbF(1, 0.8, 0, 0.75));
 }
 

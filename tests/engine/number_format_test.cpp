@@ -26,3 +26,11 @@ TEST(NumberFormat, RealsShowShortestDecimalAndWholeWithPointZero) {
     EXPECT_EQ(engine::realText(16.5), "16.5");
     EXPECT_EQ(engine::realText(1.3), "1.3");
 }
+
+TEST(NumberFormat, RoundingGoesToTheNearestWholeNumberHalvesUp) {
+    const std::pair<double, qint64> table[] = {
+        {114.6, 115}, {115.5, 116}, {115.49, 115}, {86.64, 87}, {0.5, 1}, {96, 96}, {0.2, 0},
+    };
+    for (const auto& [value, whole] : table)
+        EXPECT_EQ(engine::roundHalfUp(value), whole) << value;
+}

@@ -96,17 +96,33 @@ TEST_F(EventOptions, CharmsGoToTheDrawnKindWithTheOptionsOwnCallout) {
     rng.expectAllUsed();
 }
 
-TEST_F(EventOptions, TownCutRepeatsWithTheBoostButWritesOneLine) {
-    root.MillCost = root.ArmoryCost = root.StockpileCost = 100;
-    event.PenguinBoost = 2;
-    give(3, "Town", 0.95);
-    take(3);
-    EXPECT_EQ(root.MillCost, 90); // 100 x 0.95 x 0.95 = 90.25
-    EXPECT_EQ(root.ArmoryCost, 90);
-    EXPECT_EQ(root.StockpileCost, 90);
-    EXPECT_EQ(log().count("Town Cost Reduction"), 1);
-    EXPECT_TRUE(log().endsWith(
-        "\nGained [color=redorange]Town Cost Reduction[/color] from a Random Event"));
+TEST_F(EventOptions, TownCutRepeatsWithTheBoostKeepsTheFractionAndWritesOneLine) {
+    struct Case {
+        qint64 boost;
+        double price, cut;
+    };
+    const Case cases[] = {
+        {2, 80, 72.2},     // 80 x 0.95 x 0.95
+        {1, 80, 76},       //
+        {2, 100, 90.25},   //
+        {1, 95.5, 90.725}, // a price that already holds a fraction
+        {1, 10, 9.5},      // small prices go on falling
+        {2, 9.5, 8.57375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        root.lootLog().setText(QString());
+        root.MillCost = root.ArmoryCost = c.price;
+        root.StockpileCost = 2 * c.price;
+        event.PenguinBoost = c.boost;
+        give(3, "Town", 0.95);
+        take(3);
+        EXPECT_DOUBLE_EQ(root.MillCost, c.cut);
+        EXPECT_DOUBLE_EQ(root.ArmoryCost, c.cut);
+        EXPECT_DOUBLE_EQ(root.StockpileCost, 2 * c.cut);
+        EXPECT_EQ(log(),
+                  "\nGained [color=redorange]Town Cost Reduction[/color] from a Random Event");
+    }
 }
 
 TEST_F(EventOptions, OnlyTheFirstOptionRollsForThePenguinAndThePenguinKindThrice) {

@@ -123,32 +123,36 @@ TEST_F(ServerAccounts, ScoreUploadNeverTakesTheFlagAndTheEmailFormKeepsFlagAndAs
 
     // The score upload echoes the flag as fetched; a changed echo must not stick.
     auto reply =
-        client.call("updatePlayerDetails", merged(account.auth(), {{"playerEmail", "1"},
-                                                                   {"playerTitle", "[b]Hero"},
-                                                                   {"playerScore", 1234},
-                                                                   {"playerAscensions", 3},
-                                                                   {"playerFlag", 0}}));
+        client.call("updatePlayerDetails",
+                    merged(account.auth(), {{"playerEmail", "1"},
+                                            {"playerTitle", "[color=white]The Traveller[/color]"},
+                                            {"playerScore", 1234},
+                                            {"playerAscensions", 3},
+                                            {"playerFlag", 0}}));
     ASSERT_EQ(reply["success"], true) << reply.dump();
     EXPECT_EQ(details(account)["data"]["playerFlag"], storedFlag);
 
     // The profile's e-mail form sends no ascensions and no flag.
-    reply = client.call("updatePlayerDetails",
-                        merged(account.auth(), {{"playerEmail", "me@example.org"},
-                                                {"playerTitle", "[b]Hero"},
-                                                {"playerScore", 1300}}));
+    reply =
+        client.call("updatePlayerDetails",
+                    merged(account.auth(), {{"playerEmail", "me@example.org"},
+                                            {"playerTitle", "[color=white]The Traveller[/color]"},
+                                            {"playerScore", 1300}}));
     ASSERT_EQ(reply["success"], true);
     EXPECT_FALSE(reply["message"].get<std::string>().empty());
-    EXPECT_EQ(details(account)["data"], json({{"playerEmail", "me@example.org"},
-                                              {"playerFlag", storedFlag},
-                                              {"playerTitle", "[b]Hero"}}));
+    EXPECT_EQ(details(account)["data"],
+              json({{"playerEmail", "me@example.org"},
+                    {"playerFlag", storedFlag},
+                    {"playerTitle", "[color=white]The Traveller[/color]"}}));
 
     // Only the fields a request carries change: a score alone keeps e-mail and title.
     ASSERT_EQ(client.call("updatePlayerDetails",
                           merged(account.auth(), {{"playerScore", 1400}}))["success"],
               true);
-    EXPECT_EQ(details(account)["data"], json({{"playerEmail", "me@example.org"},
-                                              {"playerFlag", storedFlag},
-                                              {"playerTitle", "[b]Hero"}}));
+    EXPECT_EQ(details(account)["data"],
+              json({{"playerEmail", "me@example.org"},
+                    {"playerFlag", storedFlag},
+                    {"playerTitle", "[color=white]The Traveller[/color]"}}));
     const auto board = client.call("getScoreboard", {{"scoreboardOffset", 0}})["data"]["players"];
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["playerAscensions"], 3);
@@ -158,6 +162,39 @@ TEST_F(ServerAccounts, ScoreUploadNeverTakesTheFlagAndTheEmailFormKeepsFlagAndAs
     DatabasePeek(server.databasePath())
         .execute("UPDATE players SET flag = 'banned' WHERE name = 'Flagged'");
     EXPECT_EQ(details(account)["data"]["playerFlag"], "banned");
+}
+
+TEST_F(ServerAccounts, DetailsMustBeValuesTheGameCanReach) {
+    const auto account = registerAccount(client, "Honest");
+    const std::string dragon =
+        "[color=gold]The Dragon[img=25x25]assets/seasonal/chinese/dragon.png[/img][/color]";
+    const struct {
+        json fields;
+        bool accepted;
+    } cases[] = {
+        {{{"playerScore", -5}}, false},
+        {{{"playerScore", 1e300}}, false},
+        {{{"playerScore", "12"}}, false},
+        {{{"playerAscensions", -1}}, false},
+        {{{"playerAscensions", 2.5}}, false},
+        {{{"playerAscensions", 2000000}}, false},
+        {{{"playerTitle", "[img=4000x4000]x.png[/img][color=red]ADMIN"}}, false},
+        {{{"playerTitle", "[color=white]The Traveller"}}, false},
+        {{{"playerTitle", "The Traveller"}}, false},
+        {{{"playerScore", 0}, {"playerAscensions", 0}, {"playerTitle", ""}}, true},
+        {{{"playerTitle", "[color=yellow]The Test[/color]"}}, true},
+        {{{"playerScore", 16777216 * 10}, {"playerAscensions", 12}, {"playerTitle", dragon}}, true},
+    };
+    for (const auto& c : cases) {
+        const auto reply = client.call("updatePlayerDetails", merged(account.auth(), c.fields));
+        EXPECT_EQ(reply["success"], c.accepted) << c.fields.dump() << ": " << reply.dump();
+        if (!c.accepted) EXPECT_FALSE(reply["message"].get<std::string>().empty());
+    }
+    // Only the accepted values were kept.
+    const auto row = client.call("getScoreboard", {{"scoreboardOffset", 0}})["data"]["players"][0];
+    EXPECT_EQ(row["playerScore"], 167772160);
+    EXPECT_EQ(row["playerAscensions"], 12);
+    EXPECT_EQ(row["playerTitle"], dragon);
 }
 
 TEST_F(ServerAccounts, PasswordChangeByEmailAloneIsRefused) {

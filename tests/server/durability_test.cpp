@@ -87,6 +87,59 @@ TEST(ServerDurability, KilledMidStreamOfSavesKeepsEveryAcknowledgedSave) {
         "ok");
 }
 
+TEST(ServerDurability, StopSignalsFinishTheSavesInFlightAndExitCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        TempDir dir;
+        constexpr int kSavers = 4;
+        std::vector<Account> accounts;
+        std::vector<std::atomic<std::int64_t>> acknowledged(kSavers);
+        ServerProcess process({"--config", writeConfig(dir)});
+        const int port = process.waitForPort();
+        ASSERT_GT(port, 0);
+        TestClient setup(port);
+        for (int i = 0; i < kSavers; ++i)
+            accounts.push_back(registerAccount(setup, "Stopping" + std::to_string(i)));
+        std::vector<std::thread> savers;
+        for (int i = 0; i < kSavers; ++i)
+            savers.emplace_back([&, i] {
+                TestClient client(port);
+                client.http().set_read_timeout(60, 0);
+                for (std::int64_t n = 1;; ++n) {
+                    const auto result = client.http().Post(
+                        "/projects/toviks-server/execute.php",
+                        merged(accounts[i].auth(), {{"action", "updatePlayerRecords"},
+                                                    {"developerToken", developerToken()},
+                                                    {"primaryRecord", fullSaveRecord(n)}})
+                            .dump(),
+                        "application/json");
+                    if (!result) return; // the server has stopped
+                    if (json::parse(result->body, nullptr, false).value("success", false))
+                        acknowledged[i] = n;
+                }
+            });
+        while (acknowledged[kSavers - 1] < 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        process.kill(signal);
+        EXPECT_EQ(process.wait(), 0) << "signal " << signal << ":\n" << process.errors();
+        for (auto& saver : savers)
+            saver.join();
+
+        const auto database = dir.path() / "players.sqlite";
+        // The log was written into the database on the way out.
+        EXPECT_FALSE(std::filesystem::exists(database.string() + "-wal") &&
+                     std::filesystem::file_size(database.string() + "-wal") > 0);
+        DatabasePeek db(database.string());
+        EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok");
+        for (int i = 0; i < kSavers; ++i) {
+            const auto stored = json::parse(
+                db.value("SELECT record FROM records JOIN players ON players.id = records.player_id"
+                         " WHERE players.name = '" +
+                         accounts[i].name + "'"));
+            EXPECT_GE(stored["SaveCounter"].get<std::int64_t>(), acknowledged[i].load());
+        }
+    }
+}
+
 TEST(ServerDurability, TheLogHoldsNoSecretAndNoRecord) {
     TempDir dir;
     ServerProcess process({"--config", writeConfig(dir)});

@@ -21,7 +21,7 @@ protected:
             if (i == 23) continue;
             const int score = i == 8 ? scoreOf(7) : scoreOf(i);
             json details = {{"playerEmail", "1"},
-                            {"playerTitle", i == 1 ? "[color=gold]King" : ""},
+                            {"playerTitle", i == 1 ? "[color=peru]The Mayor[/color]" : ""},
                             {"playerScore", score}};
             if (i % 2 == 0) details["playerAscensions"] = i;
             client.call("updatePlayerDetails", merged(account.auth(), details));
@@ -59,7 +59,7 @@ TEST_F(ServerScoreboard, FirstPageIsTheTopTenByScoreThenName) {
     const auto& rows = data["players"];
     EXPECT_EQ(rows[0], json({{"scoreboardPosition", 1},
                              {"playerName", "P01"},
-                             {"playerTitle", "[color=gold]King"},
+                             {"playerTitle", "[color=peru]The Mayor[/color]"},
                              {"playerScore", scoreOf(1)},
                              {"playerAscensions", nullptr}}));
     EXPECT_EQ(rows[1]["playerAscensions"], 2);

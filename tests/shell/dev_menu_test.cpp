@@ -86,16 +86,25 @@ TEST(DevMenu, ResourcesButtonAddsTheAmountToTheTargetChosenNow) {
 
     m._on_resources_2_item_selected(1);
     const std::vector<std::pair<int, qint64*>> targets = {
-        {0, &g.Gold},         {1, &g.Wood},         {2, &g.Ore},
-        {4, &g.Mana},         {5, &g.Armories},     {6, &g.Mills},
-        {7, &g.ArmoryCost},   {8, &g.MillCost},     {9, &g.TowerKeys},
-        {10, &g.CitadelKeys}, {11, &g.SanctumKeys}, {12, &g.crucible().DemandCurrent}};
+        {0, &g.Gold},         {1, &g.Wood},
+        {2, &g.Ore},          {4, &g.Mana},
+        {5, &g.Armories},     {6, &g.Mills},
+        {9, &g.TowerKeys},    {10, &g.CitadelKeys},
+        {11, &g.SanctumKeys}, {12, &g.crucible().DemandCurrent}};
     for (const auto& [item, target] : targets) {
         const qint64 before = *target;
         m.Resources1 = item;
         m._on_resources_button_pressed();
         EXPECT_EQ(*target, before + 10) << item;
     }
+    g.ArmoryCost = 72.2;
+    g.MillCost = 80;
+    for (int item : {7, 8}) {
+        m.Resources1 = item;
+        m._on_resources_button_pressed();
+    }
+    EXPECT_DOUBLE_EQ(g.ArmoryCost, 82.2);
+    EXPECT_DOUBLE_EQ(g.MillCost, 90);
     m.Resources1 = -1; // nothing chosen: nothing changes
     const qint64 gold = g.Gold;
     m._on_resources_button_pressed();

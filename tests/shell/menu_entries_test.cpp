@@ -1,5 +1,9 @@
 #include "account/leaderboard.h"
+#include "account/profile.h"
+#include "account/title_chooser.h"
 #include "core/loot_log.h"
+#include "economy/town.h"
+#include "economy/town_view.h"
 #include "economy/wheel.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
@@ -131,8 +135,8 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
     const Case cases[] = {
         {"Ayla", "[color=yellow]The Test[/color]",
          "[center][font_size=30]Ayla, [color=yellow]The Test[/color]"},
-        // An empty title still adds the comma; none adds nothing.
-        {"Ayla", "", "[center][font_size=30]Ayla, "},
+        // No active title, empty or none, adds no comma.
+        {"Ayla", "", "[center][font_size=30]Ayla"},
         {"Ayla", QString(), "[center][font_size=30]Ayla"},
         // A name is the player's own text and never markup.
         {"[b]Ayla", QString(), "[center][font_size=30][lb]b]Ayla"},
@@ -146,6 +150,37 @@ TEST(ProfileEntry, CaptionIsTheEscapedNameWithTheActiveTitle) {
         EXPECT_EQ(caption->text(), c.caption) << c.name.toStdString();
         EXPECT_EQ(panel(s, "Profile").position(), kOpen);
     }
+}
+
+TEST(TownEntry, TheTownIsBroughtUpToDateBeforeItSlidesIn) {
+    TestScene s;
+    economy::Town& town = s.root().town();
+    s.root().Mills = 3;
+    s.root().Wood = s.root().Herbs = s.root().MillCost;
+    s.root().TownName = QStringLiteral("Fenmoor");
+    s.rng().expect(1, 100, 50); // the population
+    nav(s).opened = 1;
+    nav(s).TownButton->press();
+    s.rng().expectAllUsed();
+    EXPECT_TRUE(town.TownSim->MillStats->text().startsWith("Mills: 3 / "));
+    EXPECT_FALSE(town.Button2->disabled()) << "a mill is affordable now";
+    EXPECT_EQ(town.TownSim->TownNameCallout->text(),
+              "[center][font_size=45]Fenmoor[/font_size]\n[font_size=30]Pop. 3150");
+}
+
+TEST(ProfileEntry, FillsTheCompletionAndEnablesOwnedTitlesAsItOpens) {
+    TestScene s;
+    auto& profile = s.find<account::Profile>("Canvas/Profile");
+    s.root().Titles.insert("The Lucky", 1);
+    s.root().Timberwolf = 1;
+    auto& lucky = s.find<engine::Button>("Canvas/Profile/TitleList/LuckyButton");
+    ASSERT_TRUE(lucky.disabled());
+    openThroughMenu(s, nav(s).ProfileButton);
+    EXPECT_EQ(profile.TitleProg->value(), 1);
+    EXPECT_EQ(profile.PetProg->value(), 1);
+    EXPECT_EQ(profile.PetsLabel->text(), "Pets");
+    EXPECT_FALSE(lucky.disabled()) << "chosen without opening the list first";
+    EXPECT_FALSE(profile.TitleList->visible());
 }
 
 TEST(LeaderboardEntry, HidesEveryBannerAndAlwaysOpensOnTheFirstPage) {

@@ -208,3 +208,18 @@ TEST(StoreOpening, CaptionsRegionsAndTheKeySection) {
     nav(s)._on_buy_keys_button_pressed();
     EXPECT_TRUE(st.DungeonUnlocks->visible());
 }
+
+// The opening tests the key buttons before it sets the base costs, so the first opening goes
+// by the costs the map element holds and every later one by the base costs.
+TEST(StoreOpening, KeyButtonsFollowTheMapsCostsUntilTheOpeningResetsThem) {
+    TestScene s;
+    setAllSlots(s, 4096);
+    setResources(s, 10, 10, 10, 10);
+    map(s).TowerKeyCost = 5;
+    nav(s).StoreButton->press();
+    EXPECT_FALSE(keyButton(s, "CountrySideButton").disabled()) << "10 of each pays 5";
+    EXPECT_TRUE(keyButton(s, "CitadelButton").disabled());
+    EXPECT_EQ(map(s).TowerKeyCost, 1000000);
+    nav(s).StoreButton->press();
+    EXPECT_TRUE(keyButton(s, "CountrySideButton").disabled()) << "the base cost now";
+}
