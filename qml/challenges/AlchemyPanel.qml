@@ -1,6 +1,7 @@
 import QtQuick
 import "../pets"
 import Brimvale.Engine
+import "../shell"
 
 // The alchemy panel: the three resources to choose from with the arrows on the chosen one,
 // the gold and mana in hand, the amount box with its buttons and the alchemy button.
@@ -187,5 +188,12 @@ Item {
         width: 400
         height: 84
         fontSize: 32
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

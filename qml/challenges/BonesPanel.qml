@@ -208,4 +208,8 @@ Item {
     CloseButton {
         panel: view.panel
     }
+
+    HelpButton {
+        target: view.panel.find("HelpButton")
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Brimvale.Engine
 import "../core"
 import "../pets"
+import "../shell"
 
 // The boss panel: the list of unlocked bosses and the spawn button, the spawning boss with
 // its countdown, the ready boss with the face button, and the fight. Parked off screen
@@ -40,9 +41,9 @@ Item {
     }
     MarkupText {
         label: view.m.find("Label2")
-        x: 400
+        x: 230
         y: 26
-        width: 296
+        width: 340
         height: 36
         font.pixelSize: 28
         color: "#f3e9d2"
@@ -186,5 +187,12 @@ Item {
     BossFightView {
         m: view.m.find("BossFight")
         anchors.fill: parent
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "../pets"
+import "../shell"
 
 // The charms panel: a row per resource with its regular and mega counters and the convert
 // button, the convert-all and info buttons, and the info window over them.
@@ -97,5 +98,12 @@ Item {
         y: 10
         width: 640
         height: 780
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

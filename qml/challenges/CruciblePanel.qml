@@ -1,6 +1,7 @@
 import QtQuick
 import "../pets"
 import Brimvale.Engine
+import "../shell"
 
 // The crucible panel: the demand in force with its count, the demands met, the ascend
 // button and the ascension's confirmation over the panel.
@@ -151,5 +152,12 @@ Item {
                 fontSize: 34
             }
         }
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import "../pets"
 import Brimvale.Engine
+import "../shell"
 
 // The rituals panel: the four rituals and the button that stops them, the no-mana notice,
 // and the soul-imbuing preview with its counts, soul and tier choices and details.
@@ -160,5 +161,12 @@ Item {
             font.pixelSize: 28
             color: "#f3e9d2"
         }
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

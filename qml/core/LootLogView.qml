@@ -28,10 +28,23 @@ Item {
         height: 3
         color: "#c9a25a"
     }
-    // Under the text, which takes the wheel for scrolling: a double tap opens or closes the log.
+    // The log's toggle, as large as the log and under its text, which takes the wheel for
+    // scrolling. A tap presses the toggle once the double-tap time has passed without a
+    // second tap; a double tap goes to the log's own input, so a double tap toggles once.
     MouseArea {
+        id: toggleArea
+        readonly property var target: view.button.find("ToggleButton")
         anchors.fill: parent
-        onDoubleClicked: Scenes.root.find("Canvas/Navigation").lootLogDoubleClicked()
+        onClicked: single.restart()
+        onDoubleClicked: {
+            single.stop()
+            Scenes.root.find("Canvas/Navigation").lootLogDoubleClicked()
+        }
+        Timer {
+            id: single
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: toggleArea.target.click()
+        }
     }
     MarkupText {
         id: text

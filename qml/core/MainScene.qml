@@ -10,7 +10,8 @@ import Brimvale.Engine
 // The main screen on the 720 x 1280 canvas: power and town figures on top, the resources,
 // the stage of the current location with the progress bar, the grind buttons, the ten gear
 // slots and the loot log along the bottom. Panels wait off screen until the menu slides
-// them in; the pop-up and the easter egg show over everything.
+// them in, and are built the first time it does; the pop-up and the easter egg show over
+// everything.
 Item {
     id: screen
     property var root: Scenes.root
@@ -303,6 +304,31 @@ Item {
         fontSize: 26
         accent: tint
         face: Qt.rgba(tint.r * 0.3, tint.g * 0.3, tint.b * 0.3, 1)
+        // Its settings, in the corner of the switch.
+        Rectangle {
+            readonly property var target: screen.canvas.find("GrindBox/AutoGrinderSettings")
+            visible: target.visible
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: -10
+            width: 46
+            height: 46
+            radius: 23
+            color: gearArea.pressed ? "#5a4820" : "#33291a"
+            border.color: "#e8c77a"
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                text: "\u2699"
+                color: "#ffe9b0"
+                font.pixelSize: 28
+            }
+            MouseArea {
+                id: gearArea
+                anchors.fill: parent
+                onClicked: parent.target.click()
+            }
+        }
     }
 
     // The ten gear slots, in their tier's colour.
@@ -344,27 +370,31 @@ Item {
     // A ritual's sigil, somewhere on the screen for a few seconds.
     RitualSigil {}
 
-    SteedsPanel {}
+    ParkedPanel { model: screen.canvas.find("Steeds"); panel: Component { SteedsPanel {} } }
     PetViews {}
-    ArenaPanel {}
-    WanderingPanel {}
+    ParkedPanel { model: screen.canvas.find("BattleArena"); panel: Component { ArenaPanel {} } }
+    ParkedPanel { model: screen.canvas.find("PetDogs"); panel: Component { WanderingPanel {} } }
 
-    SettingsPanel {}
+    ParkedPanel { model: screen.canvas.find("Settings"); panel: Component { SettingsPanel {} } }
 
-    MapPanel {}
-    StorePanel {}
-    DungeonsPanel {}
-    ProfilePanel {}
-    LeaderboardPanel {}
-    BossesPanel {}
-    TheWheel {}
-    TownPanel {}
-    BonesPanel {}
-    CharmsPanel {}
-    AlchemyPanel {}
-    RitualsPanel {}
-    CruciblePanel {}
-    QuestsPanel {}
+    ParkedPanel { model: screen.canvas.find("Map"); panel: Component { MapPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Store"); panel: Component { StorePanel {} } }
+    ParkedPanel { model: screen.canvas.find("Dungeons"); panel: Component { DungeonsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Gathering"); panel: Component { GatheringPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Defence"); panel: Component { DefencePanel {} } }
+    ParkedPanel { model: screen.canvas.find("Profile"); panel: Component { ProfilePanel {} } }
+    ParkedPanel { model: screen.canvas.find("LeaderboardUI"); panel: Component { LeaderboardPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Bosses"); panel: Component { BossesPanel {} } }
+    ParkedPanel { model: screen.canvas.find("TheWheel"); panel: Component { TheWheel {} } }
+    ParkedPanel { model: screen.canvas.find("Town"); panel: Component { TownPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Bones"); panel: Component { BonesPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Charms"); panel: Component { CharmsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Alchemy"); panel: Component { AlchemyPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Rituals"); panel: Component { RitualsPanel {} } }
+    ParkedPanel { model: screen.canvas.find("Crucible"); panel: Component { CruciblePanel {} } }
+    ParkedPanel { model: screen.canvas.find("Quests"); panel: Component { QuestsPanel {} } }
+
+    ParkedPanel { model: screen.canvas.find("AutoGrinder"); panel: Component { AutoGrinderPanel {} } }
 
     // The side menu over the panels it slides in.
     SideMenu {}
@@ -385,6 +415,7 @@ Item {
 
     EasterEggClip {}
     EasterEggMusic {}
+    NameEggs {}
 
     // A help topic over the panels and the menu, until tapped.
     HelpWindow {}

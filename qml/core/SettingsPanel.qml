@@ -147,6 +147,12 @@ Item {
                     accent: "#8a6fc0"
                     face: "#2a2040"
                 }
+                GameButton {
+                    target: panel.m.find("CreditsButton")
+                    width: 200
+                    height: 64
+                    fontSize: 24
+                }
             }
 
             Text {

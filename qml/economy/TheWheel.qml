@@ -2,6 +2,7 @@ import QtQuick
 import "../core"
 import "../pets"
 import Brimvale.Engine
+import "../shell"
 
 // The prize wheel: eight segments that the game's frame loop turns under a fixed pointer,
 // the reward callout over the hub, the spin, trade and switch buttons, and the wheel shop
@@ -71,11 +72,11 @@ Item {
     }
     MarkupText {
         label: view.m.find("TokenCallout")
-        x: 400
-        y: 24
-        width: 296
-        height: 40
-        font.pixelSize: 28
+        x: 24
+        y: 68
+        width: 230
+        height: 36
+        font.pixelSize: 24
         color: "#f0d890"
     }
 
@@ -261,5 +262,12 @@ Item {
     WheelShop {
         m: view.m.find("WheelBuy")
         anchors.fill: parent
+    }
+
+    HelpButton {
+        target: view.m.find("SeasonalInfo")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

@@ -251,6 +251,36 @@ Item {
         height: 50
         fontSize: 24
     }
+    // The banner over the town's walls; a tap opens the defences as well.
+    Rectangle {
+        readonly property var target: view.m.find("SiegeBanner")
+        visible: target.visible
+        x: 210
+        y: 800
+        width: 420
+        height: 50
+        radius: 8
+        color: bannerArea.pressed ? "#4a1c1c" : "#3a1616"
+        border.color: "#b04a3c"
+        border.width: 2
+        Text {
+            anchors.fill: parent
+            anchors.margins: 6
+            text: "\u2691 " + parent.target.text
+            color: "#f0d8c8"
+            font.pixelSize: 20
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
+        }
+        MouseArea {
+            id: bannerArea
+            anchors.fill: parent
+            onClicked: parent.target.click()
+        }
+    }
 
     TownNameWindow {
         window: view.m.find("NameTown")
@@ -259,5 +289,9 @@ Item {
 
     CloseButton {
         panel: view.m
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Brimvale.Engine
 import "../core"
+import "../shell"
 
 // The quests panel: the four steed quests and the rarity quest lines down the left, the
 // log of the one last pressed on the right. Parked off screen until the menu slides it in.
@@ -35,7 +36,7 @@ Item {
     }
 
     Column {
-        x: 16
+        x: 12
         y: 72
         spacing: 8
         Text {
@@ -50,14 +51,26 @@ Item {
                 { button: "CelestialButton", accent: "#40d0e0", face: "#123038" },
                 { button: "RadiantButton", accent: "#e8d040", face: "#3a3212" }
             ]
-            GameButton {
+            // Each steed quest with its log beside it, opened in the help window.
+            Row {
                 required property var modelData
-                target: view.m.find(modelData.button)
-                accent: modelData.accent
-                face: modelData.face
-                width: 240
-                height: 56
-                fontSize: 20
+                spacing: 4
+                GameButton {
+                    target: view.m.find(parent.modelData.button)
+                    accent: parent.modelData.accent
+                    face: parent.modelData.face
+                    width: 210
+                    height: 56
+                    fontSize: 20
+                }
+                GameButton {
+                    target: view.m.find("QuestLogs/" + parent.modelData.button)
+                    accent: parent.modelData.accent
+                    face: parent.modelData.face
+                    width: 54
+                    height: 56
+                    fontSize: 18
+                }
             }
         }
         Item { width: 1; height: 6 }
@@ -90,9 +103,9 @@ Item {
 
     // The log area; a long page scrolls under the player's finger.
     Rectangle {
-        x: 270
+        x: 286
         y: 72
-        width: 434
+        width: 422
         height: 682
         radius: 16
         color: "#120e16"
@@ -116,5 +129,12 @@ Item {
                 onTextChanged: scroller.contentY = 0
             }
         }
+    }
+
+    HelpButton {
+        target: view.m.find("Questinfob")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

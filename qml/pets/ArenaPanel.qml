@@ -105,4 +105,8 @@ Item {
     CloseButton {
         panel: view.m
     }
+
+    HelpButton {
+        target: view.m.find("PetInfo")
+    }
 }

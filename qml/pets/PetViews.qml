@@ -1,4 +1,5 @@
 import QtQuick
+import "../core"
 
 // The pets' pieces of the main screen: the active pet on the stage, the quick menu at the
 // right edge and the pets panel that slides in from it.
@@ -11,5 +12,5 @@ Item {
         range: 380
     }
     PetQuickMenu {}
-    PetsPanel {}
+    ParkedPanel { model: Scenes.root.find("Canvas/Pets"); panel: Component { PetsPanel {} } }
 }

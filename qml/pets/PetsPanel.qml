@@ -103,4 +103,20 @@ Item {
     CloseButton {
         panel: view.m
     }
+
+    // The Timberwolf's description, the map's first pet.
+    PanelButton {
+        target: view.m.find("InfoButton")
+        caption: target.text + " info"
+        x: 130
+        y: 16
+        width: 220
+        height: 56
+        fontSize: 22
+    }
+    HelpButton {
+        target: view.m.find("HelpButton")
+        x: 366
+        y: 16
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Brimvale.Engine
+import "../shell"
 
 // The steeds panel: four steed cards, the active steed, the experience callout and the
 // feed shop. Parked off screen until the menu slides it in.
@@ -34,9 +35,9 @@ Item {
     }
     MarkupText {
         label: view.m.find("ManaCallout")
-        x: 380
+        x: 200
         y: 24
-        width: 316
+        width: 370
         height: 36
     }
 
@@ -144,5 +145,12 @@ Item {
                 height: 52
             }
         }
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    CloseButton {
+        panel: view.m
     }
 }

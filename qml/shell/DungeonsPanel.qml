@@ -147,4 +147,14 @@ Item {
     CloseButton {
         panel: view.m
     }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
+    HelpButton {
+        target: view.m.find("DistantHelpButton")
+        fontSize: 18
+        x: 16
+        y: 780
+    }
 }

@@ -235,4 +235,8 @@ Item {
     CloseButton {
         panel: view.m
     }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
+    }
 }

@@ -63,7 +63,7 @@ Item {
         Column {
             x: 34
             y: 14
-            spacing: 10
+            spacing: 8
             Repeater {
                 model: [
                     { name: "MapButton", icon: "map", accent: "#d9b36c" },
@@ -81,7 +81,7 @@ Item {
                     accent: modelData.accent
                     lockable: true
                     width: 318
-                    height: 92
+                    height: 80
                     fontSize: 30
                 }
             }
@@ -94,7 +94,7 @@ Item {
         Column {
             x: 18
             y: 14
-            spacing: 10
+            spacing: 8
             Repeater {
                 model: [
                     { name: "StoreButton", icon: "store", accent: "#e8c77a" },
@@ -103,18 +103,20 @@ Item {
                     { name: "CharmButton", icon: "charms", accent: "#5aa8e3" },
                     { name: "BonesButton", icon: "bones", accent: "#d8d2c4" },
                     { name: "SeasonalButton", icon: "wheel", accent: "#e3a84a" },
-                    { name: "DungeonsButton", icon: "dungeons", accent: "#9a7fd1" }
+                    { name: "DungeonsButton", icon: "dungeons", accent: "#9a7fd1" },
+                    { name: "GatheringButton", icon: "qrc:/assets/axe.png", accent: "#8fbf6a" }
                 ]
                 ShellButton {
                     required property var modelData
                     target: menu.nav.find("VboxLeft2/" + modelData.name)
                     // An entry may carry its own seasonal icon (the wheel's gift in December).
                     iconSource: target && target.icon !== "" ? "qrc:/" + target.icon
-                                                             : "qrc:/assets/menu/" + modelData.icon + ".png"
+                              : modelData.icon.startsWith("qrc:") ? modelData.icon
+                              : "qrc:/assets/menu/" + modelData.icon + ".png"
                     accent: modelData.accent
                     lockable: true
                     width: 318
-                    height: 92
+                    height: 80
                     fontSize: 30
                 }
             }
@@ -153,6 +155,16 @@ Item {
         color: "#f01a151f"
         border.color: "#7a6338"
         border.width: 3
+        // The game's guide, beside the grind entry while the menu is open.
+        ShellButton {
+            target: sheet.group.find("HelpButton")
+            accent: "#e8c77a"
+            x: 26
+            y: -96
+            width: 150
+            height: 70
+            fontSize: 26
+        }
         Grid {
             x: 26
             y: 22

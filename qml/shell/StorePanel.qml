@@ -49,9 +49,9 @@ Item {
     }
     MarkupText {
         label: view.m.find("CurrencyCallout")
-        x: 300
+        x: 222
         y: 10
-        width: 336
+        width: 356
         height: 66
     }
 
@@ -223,5 +223,9 @@ Item {
     }
     CloseButton {
         panel: view.m
+    }
+
+    HelpButton {
+        target: view.m.find("HelpButton")
     }
 }

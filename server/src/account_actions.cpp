@@ -135,10 +135,11 @@ Reply GameActions::updatePlayerToken(const RequestFields& fields, const std::str
 
 Reply GameActions::updatePlayerName(const RequestFields& fields, const std::string& address) {
     const std::string current = fields.text("currentPlayerName", kMaxLookupBytes);
-    const std::string wanted = fields.text("newPlayerName", kMaxLookupBytes);
+    const std::string typed = fields.text("newPlayerName", kMaxLookupBytes);
     const PlayerAuth who =
         auth_.check(current, fields.text("playerToken", kMaxLookupBytes), address);
-    requireGoodName(wanted);
+    requireGoodName(typed);
+    const std::string wanted = normalisedPlayerName(typed);
     switch (store_.rename(who, wanted)) {
     case PlayerStore::Outcome::Done:
         auth_.forget(who.name);
@@ -152,8 +153,10 @@ Reply GameActions::updatePlayerName(const RequestFields& fields, const std::stri
 }
 
 Reply GameActions::addPlayer(const RequestFields& fields, const std::string& address) {
-    const std::string name = fields.text("playerName", kMaxLookupBytes);
-    requireGoodName(name);
+    const std::string typed = fields.text("playerName", kMaxLookupBytes);
+    requireGoodName(typed);
+    // Kept in NFKC: the full-width or compatibility form of a letter is that letter.
+    const std::string name = normalisedPlayerName(typed);
     const std::string token = fields.token("playerToken");
     const std::string email = fields.text("playerEmail", kMaxEmailBytes);
     // Checked before hashing too, so a taken name costs no hash; add() decides for sure.

@@ -17,7 +17,7 @@ Refusal waitRefusal(const LoginLimiter::Wait& wait) {
 
 PlayerAuth Authenticator::check(const std::string& name, const std::string& token,
                                 const std::string& address) {
-    const std::string nameKey = foldPlayerName(name);
+    const std::string nameKey = playerNameSkeleton(name);
     auto player = store_.find(name);
     // A token this account has already proved keeps working whatever others guessed.
     if (player && verified_.contains(nameKey, token, player->tokenHash)) return *player;
@@ -33,7 +33,7 @@ PlayerAuth Authenticator::check(const std::string& name, const std::string& toke
 }
 
 void Authenticator::forget(const std::string& name) {
-    verified_.forget(foldPlayerName(name));
+    verified_.forget(playerNameSkeleton(name));
 }
 
 } // namespace brimvale::server

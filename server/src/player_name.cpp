@@ -1,46 +1,96 @@
 #include "player_name.h"
 
-#include <cstdint>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace brimvale::server {
 
 namespace {
 
-constexpr size_t kMaxNameLength = 32;
+constexpr int32_t kMaxNameLength = 32;
 
-// Decodes one UTF-8 sequence at text[at]; false on a malformed one.
-bool nextCodePoint(std::string_view text, size_t& at, std::uint32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int extra = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        codePoint = lead & 0x1F;
-        extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-        codePoint = lead & 0x0F;
-        extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-        codePoint = lead & 0x07;
-        extra = 3;
-    } else {
-        return false;
+struct SpoofCheckerClose {
+    void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+// One checker for every thread: ICU allows concurrent skeleton calls on a configured one.
+const USpoofChecker& spoofChecker() {
+    static const std::unique_ptr<USpoofChecker, SpoofCheckerClose> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* opened = uspoof_open(&status);
+        if (U_FAILURE(status)) throw std::runtime_error("ICU's spoof checker could not start");
+        return std::unique_ptr<USpoofChecker, SpoofCheckerClose>(opened);
+    }();
+    return *checker;
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+bool validUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0) return false;
     }
-    if (at + extra >= text.size()) return false;
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return false;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    at += extra + 1;
     return true;
 }
 
-bool isControl(std::uint32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+// Controls, format characters (zero-width, bidi controls, the BOM), line and paragraph
+// separators, private-use, unpaired surrogate and unassigned code points.
+bool unprintable(UChar32 c) {
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
+
+std::string normalisedPlayerName(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU's NFKC data is missing");
+    const icu::UnicodeString normal = nfkc->normalize(fromUtf8(name), status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name could not be normalised");
+    return toUtf8(normal);
+}
+
+std::string playerNameSkeleton(std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU's case folding data is missing");
+    const icu::UnicodeString folded = fold->normalize(fromUtf8(name), status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name could not be case folded");
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name has no skeleton");
+    return toUtf8(skeleton);
+}
 
 std::string foldPlayerName(std::string_view name) {
     std::string folded(name);
@@ -49,16 +99,25 @@ std::string foldPlayerName(std::string_view name) {
     return folded;
 }
 
-std::optional<std::string> playerNameProblem(std::string_view name) {
-    if (name.empty()) return "Please enter a name.";
-    size_t length = 0;
-    for (size_t at = 0; at < name.size();) {
-        std::uint32_t codePoint = 0;
-        if (!nextCodePoint(name, at, codePoint)) return "Names must be valid text.";
-        if (isControl(codePoint)) return "Names cannot contain control characters.";
-        if (codePoint == '[' || codePoint == ']') return "Names cannot contain [ or ].";
-        if (++length > kMaxNameLength) return "Names can be at most 32 characters long.";
+std::optional<std::string> playerNameProblem(std::string_view typed) {
+    if (!validUtf8(typed)) return "Names must be valid text.";
+    const icu::UnicodeString name = fromUtf8(normalisedPlayerName(typed));
+    bool blank = true;
+    for (int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1))
+        blank = blank && u_isUWhiteSpace(name.char32At(at));
+    if (blank) return "Please enter a name.";
+    bool lastWasSpace = false;
+    for (int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
+        const UChar32 c = name.char32At(at);
+        if (unprintable(c)) return "Names cannot contain control or invisible characters.";
+        if (c == '[' || c == ']') return "Names cannot contain [ or ].";
+        const bool space = u_isUWhiteSpace(c);
+        if (space && lastWasSpace) return "Names cannot contain two spaces in a row.";
+        lastWasSpace = space;
     }
+    if (u_isUWhiteSpace(name.char32At(0)) || u_isUWhiteSpace(name.char32At(name.length() - 1)))
+        return "Names cannot start or end with a space.";
+    if (name.countChar32() > kMaxNameLength) return "Names can be at most 32 characters long.";
     return std::nullopt;
 }
 

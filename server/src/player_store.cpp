@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace brimvale::server {
 
@@ -35,6 +36,37 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS record_backups_by_player ON record_backups(player_id, id)",
 };
 
+// Names are told apart by their skeleton (see player_name.h). A database made before that
+// gets the column, and a skeleton for each name; two stored names with the same skeleton
+// keep theirs only for the first, and the second still signs in by its old key.
+const char* const kSkeletonIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS players_by_skeleton ON players(name_skeleton)"
+    " WHERE name_skeleton IS NOT NULL";
+
+bool hasColumn(Database& db, const char* table, const char* column) {
+    auto query = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    query.bind(1, table).bind(2, column);
+    return query.step();
+}
+
+void addSkeletons(Database& db) {
+    if (!hasColumn(db, "players", "name_skeleton"))
+        db.execute("ALTER TABLE players ADD COLUMN name_skeleton TEXT");
+    db.execute(kSkeletonIndex);
+    std::vector<std::pair<std::int64_t, std::string>> missing;
+    {
+        auto query = db.prepare("SELECT id, name FROM players WHERE name_skeleton IS NULL");
+        while (query.step())
+            missing.emplace_back(query.integer(0), query.text(1));
+    }
+    for (const auto& [id, name] : missing)
+        db.prepare("UPDATE players SET name_skeleton = ?2 WHERE id = ?1 AND NOT EXISTS"
+                   " (SELECT 1 FROM players WHERE name_skeleton = ?2)")
+            .bind(1, id)
+            .bind(2, playerNameSkeleton(name))
+            .run();
+}
+
 std::int64_t now() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
@@ -45,16 +77,23 @@ PlayerStore::PlayerStore(const std::string& path) : pool_(path), writes_(path) {
     writes_.run([](Database& db) {
         for (const char* sql : kSchema)
             db.execute(sql);
+        addSkeletons(db);
         return true;
     });
 }
 
 std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
     auto db = pool_.acquire();
-    auto query = db->prepare("SELECT id, name, token_hash FROM players WHERE name_key = ?1");
-    query.bind(1, foldPlayerName(name));
-    if (!query.step()) return std::nullopt;
-    return PlayerAuth{query.integer(0), query.text(1), query.text(2)};
+    // The old key first, so a name stored before skeletons signs in as it always did.
+    auto byKey = db->prepare("SELECT id, name, token_hash FROM players WHERE name_key = ?1");
+    byKey.bind(1, foldPlayerName(name));
+    if (byKey.step()) return PlayerAuth{byKey.integer(0), byKey.text(1), byKey.text(2)};
+    auto bySkeleton =
+        db->prepare("SELECT id, name, token_hash FROM players WHERE name_skeleton = ?1");
+    bySkeleton.bind(1, playerNameSkeleton(name));
+    if (bySkeleton.step())
+        return PlayerAuth{bySkeleton.integer(0), bySkeleton.text(1), bySkeleton.text(2)};
+    return std::nullopt;
 }
 
 template <typename Write>
@@ -77,10 +116,15 @@ PlayerStore::Outcome PlayerStore::add(std::string_view name, std::string_view to
                                       std::string_view email) {
     bool added = false;
     writes_.run([&](Database& db) {
-        auto insert = db.prepare("INSERT INTO players(name, name_key, token_hash, email)"
-                                 " VALUES(?1, ?2, ?3, ?4)"
-                                 " ON CONFLICT(name_key) DO NOTHING RETURNING id");
-        insert.bind(1, name).bind(2, foldPlayerName(name)).bind(3, tokenHash).bind(4, email);
+        auto insert =
+            db.prepare("INSERT INTO players(name, name_key, name_skeleton, token_hash, email)"
+                       " VALUES(?1, ?2, ?3, ?4, ?5)"
+                       " ON CONFLICT DO NOTHING RETURNING id");
+        insert.bind(1, name)
+            .bind(2, foldPlayerName(name))
+            .bind(3, playerNameSkeleton(name))
+            .bind(4, tokenHash)
+            .bind(5, email);
         added = insert.step();
         return added;
     });
@@ -161,15 +205,19 @@ PlayerStore::Outcome PlayerStore::updateTokenHash(const PlayerAuth& who, std::st
 PlayerStore::Outcome PlayerStore::rename(const PlayerAuth& who, std::string_view newName) {
     return write(who, [&](Database& db) {
         const std::string key = foldPlayerName(newName);
+        const std::string skeleton = playerNameSkeleton(newName);
         {
-            auto holder = db.prepare("SELECT id FROM players WHERE name_key = ?1");
-            holder.bind(1, key);
-            if (holder.step() && holder.integer(0) != who.id) return Outcome::NameTaken;
+            auto holder = db.prepare("SELECT id FROM players WHERE name_key = ?1"
+                                     " OR name_skeleton = ?2");
+            holder.bind(1, key).bind(2, skeleton);
+            while (holder.step())
+                if (holder.integer(0) != who.id) return Outcome::NameTaken;
         }
-        db.prepare("UPDATE players SET name = ?2, name_key = ?3 WHERE id = ?1")
+        db.prepare("UPDATE players SET name = ?2, name_key = ?3, name_skeleton = ?4 WHERE id = ?1")
             .bind(1, who.id)
             .bind(2, newName)
             .bind(3, key)
+            .bind(4, skeleton)
             .run();
         return Outcome::Done;
     });
@@ -215,12 +263,13 @@ BoardPage PlayerStore::page(std::int64_t offset) {
 }
 
 BoardPage PlayerStore::pageAround(std::string_view name) {
+    const auto found = find(name);
     auto db = pool_.acquire();
     Transaction snapshot(*db, Transaction::Kind::Read);
     std::optional<std::int64_t> placesAbove;
-    {
-        auto player = db->prepare("SELECT score, name_key FROM players WHERE name_key = ?1");
-        player.bind(1, foldPlayerName(name));
+    if (found) {
+        auto player = db->prepare("SELECT score, name_key FROM players WHERE id = ?1");
+        player.bind(1, found->id);
         if (player.step()) {
             auto above =
                 db->prepare("SELECT (SELECT COUNT(*) FROM players WHERE score > ?1)"

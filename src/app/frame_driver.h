@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Feeds real time into the fixed-step frame loop. A fine-grained timer samples the elapsed
-// time; the loop's accumulator turns it into whole 1/60 s frames.
+// Feeds real time into the fixed-step frame loop. A timer at about the frame rate samples
+// the elapsed time; the loop's accumulator turns it into whole 1/60 s frames. Waking more
+// often than the frames come only costs an idle game its processor time.
 class FrameDriver : public QObject {
     Q_OBJECT
 public:

@@ -1,17 +1,22 @@
 #include "account/account_services.h"
 #include "app/app_host.h"
+#include "app/bench_sign_in.h"
 #include "app/frame_driver.h"
+#include "app/render_path.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <memory>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brimvale"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brimvale"));
+    app::chooseRenderPath();
 
     engine::FrameLoop loop;
     engine::Rng rng = engine::Rng::seededFromSystem();
@@ -21,9 +26,15 @@ int main(int argc, char** argv) {
     // address starts the local server here.
     account::AccountServices accountServices(account::ServerSettings::load());
     app::AppHost host({loop, rng, clock, platform}, &accountServices);
+    // Only the idle benchmark passes this: it signs a fresh quick account in by itself.
+    std::unique_ptr<app::BenchSignIn> benchSignIn;
+    if (QGuiApplication::arguments().contains(QStringLiteral("--bench-sign-in")))
+        benchSignIn = std::make_unique<app::BenchSignIn>(host.scenes(), loop);
     // Every run opens on the login screen.
     host.scenes().switchTo(QStringLiteral("login"));
     if (!host.load()) return 1;
+    if (benchSignIn)
+        benchSignIn->watch(*qobject_cast<QQuickWindow*>(host.qml().rootObjects().constFirst()));
 
     app::FrameDriver driver(loop);
     driver.start();

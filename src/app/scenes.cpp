@@ -2,6 +2,7 @@
 
 #include "account/account_panels.h"
 #include "account/account_services.h"
+#include "account/legacy_files.h"
 #include "account/login_handler.h"
 #include "account/logout_screen.h"
 #include "account/name_eggs.h"
@@ -94,6 +95,8 @@ std::unique_ptr<QObject> mainScene(AppHost& host) {
     root->_ready();
     connectPanels(host, *root, upload);
     account::startNameEggs(*root, accounts.saveManager());
+    // The easter-egg value file's keeper; nothing in play saves or loads it.
+    new account::SnorgShellHandler(accounts.saveManager().folder(), root.get());
     return root;
 }
 

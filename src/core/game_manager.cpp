@@ -90,6 +90,9 @@ void GameManager::buildMainScreen() {
     grindButton_ = new engine::Button(QStringLiteral("GrindButton"), grindBox);
     grindButton_->setText(QStringLiteral("Grind"));
     autoGrinder_ = new AutoGrinder(*this, grindBox);
+    // Slides the auto-grinder settings up and away; the side menu wires it.
+    (new engine::Button(QStringLiteral("AutoGrinderSettings"), grindBox))
+        ->setText(QStringLiteral("Settings"));
     grindButton2_ = new engine::Button(QStringLiteral("GrindButton2"), canvas_);
     connect(grindButton_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
     connect(grindButton2_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);

@@ -28,6 +28,7 @@ Town::Town(core::GameManager& root, engine::Node* canvas)
       MillCallout(new engine::Label(QStringLiteral("MillCallout"), this)),
       CurrencyCallout(new engine::RichLabel(QStringLiteral("CurrencyCallout"), this)),
       OpenDefence(new engine::Button(QStringLiteral("OpenDefence"), this)),
+      SiegeBanner(new engine::Button(QStringLiteral("SiegeBanner"), this)),
       TownRefreshTimer(new engine::Timer(root.loop(), QStringLiteral("TownRefreshTimer"), this,
                                          kRefreshPeriod, false, true)),
       TownSim(new TownView(root, this)), nameTown(new NameTown(root, *TownSim, this)),
@@ -36,6 +37,7 @@ Town::Town(core::GameManager& root, engine::Node* canvas)
     Button2->setText(QStringLiteral("Buy Mill"));
     Button3->setText(QStringLiteral("Buy Stockpile"));
     OpenDefence->setText(QStringLiteral("Defence"));
+    SiegeBanner->setText(QStringLiteral("No siege: the walls stand quiet"));
     NameTownCallout->setText(QStringLiteral("Name your town!"));
     connect(Button, &engine::Button::pressed, this, &Town::_on_button_pressed);
     connect(Button2, &engine::Button::pressed, this, &Town::_on_button_2_pressed);

@@ -42,6 +42,8 @@ public:
     // Wood, herbs and ore as the main screen shows them.
     engine::RichLabel* CurrencyCallout;
     engine::Button* OpenDefence;
+    // The town's banner over its defences: opens them too.
+    engine::Button* SiegeBanner;
     engine::Timer* TownRefreshTimer;
     TownView* TownSim;
     NameTown* nameTown;

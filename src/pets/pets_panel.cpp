@@ -58,10 +58,12 @@ Pets::Pets(core::GameManager& root, engine::Node* canvas)
       FinishEditing(new engine::Button(QStringLiteral("FinishEditing"), EditFavourites)),
       DoubleClickTimer(new engine::Timer(root.loop(), QStringLiteral("DoubleClickTimer"), this,
                                          kDoubleTapSeconds, true)),
-      root_(root) {
+      InfoButton(new engine::Button(QStringLiteral("InfoButton"), this)), root_(root) {
     buildTabs();
     buildFavourites();
     connect(DoubleClickTimer, &engine::Timer::timeout, this, &Pets::_on_double_click_timer_timeout);
+    InfoButton->setText(QStringLiteral("Timberwolf"));
+    connect(InfoButton, &engine::Button::pressed, this, &Pets::_on_info_button_pressed);
     root_.loop().onFrame(this, [this](double) { frameUpdate(); });
 
     quickMenu_ = new PetQuickMenu(root_, *this, canvas);

@@ -95,6 +95,8 @@ public:
     QList<engine::Button*> SlotButtons;
     engine::Button* FinishEditing;
     engine::Timer* DoubleClickTimer;
+    // The panel's own info button: the first pet of the map, the Timberwolf, described.
+    engine::Button* InfoButton;
 
     PetQuickMenu& quickMenu() const { return *quickMenu_; }
     // The list button of a pet in its tab.
@@ -116,6 +118,7 @@ public:
     // Slots are counted from 1.
     void _on_slot_pressed(int slot);
     void _on_editor_button_pressed(const Pet& pet);
+    void _on_info_button_pressed() { showPetInfo(QStringLiteral("Timberwolf")); }
     // The shared close button every sliding panel has (made by the side menu); nullptr
     // before the menu exists.
     engine::Button* closeButton() const;

@@ -13,6 +13,7 @@
 #include "core/gathering.h"
 #include "core/particle_emitter.h"
 #include "economy/ascension_cinematic.h"
+#include "economy/defence.h"
 #include "economy/ending.h"
 #include "economy/offers.h"
 #include "economy/store.h"
@@ -76,6 +77,7 @@ void MainScene::buildPanels() {
     theWheel_ = new economy::TheWheel(*this, canvas);
     wheelBuy_ = &theWheel_->wheelBuy();
     town_ = new economy::Town(*this, canvas);
+    new economy::Defence(canvas);
     quests_ = new events::Quests(*this, canvas);
     gearParticles_ = new core::ParticleEmitter(loop(), QStringLiteral("GearParticles"), canvas);
     steeds_ = new pets::Steeds(*this, canvas);

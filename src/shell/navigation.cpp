@@ -111,6 +111,8 @@ void Navigation::buildEntries() {
     SeasonalButton =
         entry(QStringLiteral("SeasonalButton"), QStringLiteral("The Wheel"), VboxLeft2);
     DungeonsButton = entry(QStringLiteral("DungeonsButton"), {}, VboxLeft2);
+    GatheringButton =
+        entry(QStringLiteral("GatheringButton"), QStringLiteral("Gathering"), VboxLeft2);
     for (engine::Button* b : {PetsButton, SteedsButton, CrucibleButton, AlchemyButton, CharmButton,
                               BonesButton, DungeonsButton})
         setLock(b, false, {});

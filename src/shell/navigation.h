@@ -64,6 +64,7 @@ public:
     engine::Button* BonesButton;
     engine::Button* SeasonalButton;
     engine::Button* DungeonsButton;
+    engine::Button* GatheringButton;
     engine::Control* VboxRight;
     engine::Button* SaveButton;
     engine::Button* SettingsButton;

@@ -87,6 +87,7 @@ void Navigation::wireOpeners() {
         {BonesButton, &Navigation::_on_bones_button_pressed},
         {SeasonalButton, &Navigation::_on_seasonal_button_pressed},
         {DungeonsButton, &Navigation::_on_dungeons_button_pressed},
+        {GatheringButton, &Navigation::_on_gathering_button_pressed},
         {SettingsButton, &Navigation::_on_settings_button_pressed},
         {ProfileButton, &Navigation::_on_profile_button_pressed},
         {LeaderboardButton, &Navigation::_on_leaderboard_button_pressed},
@@ -103,13 +104,20 @@ void Navigation::wireOpeners() {
     // Buttons of other panels' layouts, where those panels have them.
     const QList<QPair<const char*, void (Navigation::*)()>> inPanels{
         {"Town/OpenDefence", &Navigation::_on_open_defence_pressed},
-        {"SiegeBanner", &Navigation::_on_siege_banner_button_pressed},
+        {"Town/SiegeBanner", &Navigation::_on_siege_banner_button_pressed},
         {"Defence/ReturnButton", &Navigation::_on_return_button_pressed},
         {"GrindBox/AutoGrinderSettings", &Navigation::_on_auto_grinder_settings_pressed},
+        {"AutoGrinder/Close", &Navigation::_on_auto_grinder_settings_pressed},
     };
-    for (const auto& [path, handler] : inPanels)
-        if (auto* b = canvas_->find<engine::Button>(QString::fromLatin1(path)))
-            connect(b, &engine::Button::pressed, this, handler);
+    for (const auto& [path, handler] : inPanels) {
+        auto* b = canvas_->find<engine::Button>(QString::fromLatin1(path));
+        // A handler without its button is one no player can reach: say so.
+        if (!b) {
+            qWarning("The side menu finds no button Canvas/%s to wire", path);
+            continue;
+        }
+        connect(b, &engine::Button::pressed, this, handler);
+    }
 }
 
 void Navigation::wireWelcomeBack() {

@@ -36,6 +36,10 @@ void addMissingPanels(engine::Node* canvas) {
         if (canvas->find(QString::fromLatin1(p.name))) continue;
         (new engine::Panel(QString::fromLatin1(p.name), canvas))->setPosition(p.position);
     }
+    // The auto-grinder settings slide away again by their own button, as they came.
+    addMissing<engine::Button>(canvas->find<engine::Node>(QStringLiteral("AutoGrinder")),
+                               QStringLiteral("Close"),
+                               [](engine::Button* b) { b->setText(QStringLiteral("Close")); });
 }
 
 void addMissingScreenElements(engine::Node* canvas) {

@@ -20,7 +20,8 @@ PanelFurniture::PanelFurniture(Navigation& nav, engine::Node* canvas)
             eat->setSize(kPanelArea);
             eat->show();
         }
-        if (panel->find(QStringLiteral("CloseButton"))) continue;
+        // The settings panel closes through its own button.
+        if (name == u"Settings" || panel->find(QStringLiteral("CloseButton"))) continue;
         auto* close = new engine::Button(QStringLiteral("CloseButton"), panel);
         close->setText(QStringLiteral("X"));
         connect(close, &engine::Button::pressed, this, &PanelFurniture::_on_close_button_pressed);

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/loot_log_filtering.h"
 #include "core/sound_player.h"
+#include "shell/navigation.h"
 
 namespace shell {
 
@@ -70,6 +71,7 @@ Settings::Settings(core::GameManager& root, QObject* parent)
     connect(PedroVideo, &engine::CheckBox::toggled, this, &Settings::_on_pedro_video_toggled);
     connect(PedroVideoButton, &engine::Button::pressed, this, &Settings::_on_pedro_video_pressed);
     connect(PedroAudio, &engine::CheckBox::toggled, this, &Settings::_on_pedro_audio_toggled);
+    connect(CloseSettings, &engine::Button::pressed, this, &Settings::_on_close_settings_pressed);
 }
 
 void Settings::addSwitch(const char* flagName, qint64& flag, engine::Control* container,
@@ -91,6 +93,11 @@ void Settings::showFlags() {
         *s.flag = loaded;
     }
     LootLogFiltering->showFlags();
+    // The loaded mode, in the window and on the choice; an out-of-range value keeps the
+    // window's own.
+    if (Aspect < 0 || Aspect >= AspectOption->items().size()) return;
+    AspectOption->setSelected(int(Aspect));
+    if (windowAspect_) windowAspect_(int(Aspect));
 }
 
 void Settings::_on_option_button_item_selected(int index) {
@@ -130,6 +137,15 @@ void Settings::_on_pedro_audio_toggled(bool on) {
         root_.PedroMusic().play();
     else
         root_.PedroMusic().stop();
+}
+
+void Settings::_on_close_settings_pressed() {
+    // Handing this panel to the switcher would leave it where it stands, open: the close
+    // does what every panel's close button does instead.
+    auto* nav = root_.canvas()->find<Navigation>(QStringLiteral("Navigation"));
+    if (!nav) return;
+    nav->opened = 1;
+    nav->GrindButton->press();
 }
 
 } // namespace shell

@@ -31,6 +31,11 @@ public:
         if (engine::assignIfChanged(selected_, index)) emit selectedChanged();
         emit itemSelected(index);
     }
+    // Shows an item as picked without picking it (start-up).
+    void setSelected(int index) {
+        if (index < 0 || index >= items_.size()) return;
+        if (engine::assignIfChanged(selected_, index)) emit selectedChanged();
+    }
 signals:
     void selectedChanged();
     void itemSelected(int index);
@@ -78,7 +83,7 @@ public:
     const QList<Switch>& switches() const { return switches_; }
 
     // Ticks every box of this panel and of the loot-log filters by its flag and leaves the
-    // flags as they were (start-up).
+    // flags as they were, and puts the window in the loaded aspect mode (start-up).
     void showFlags();
 
     // How a picked aspect mode reaches the window; the app sets it.
@@ -91,6 +96,8 @@ public:
     void _on_pedro_video_toggled(bool on);
     void _on_pedro_video_pressed();
     void _on_pedro_audio_toggled(bool on);
+    // The panel's own close: back to the grind screen, the menu left closed.
+    void _on_close_settings_pressed();
 
     engine::Control* VisualsContainer;
     engine::Control* VibContainer;

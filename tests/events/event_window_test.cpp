@@ -1,73 +1,33 @@
 // Events through the real window (offscreen): events asked for in quick succession all come
 // to the player, one after the other, and each takes the option clicked on it.
-#include "app/app_host.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
-#include "engine/clock.h"
-#include "engine/platform.h"
 #include "events/random_event.h"
-#include "scripted_rng.h"
-
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <gtest/gtest.h>
+#include "window_fixture.h"
 
 namespace {
 
-class EventWindow : public ::testing::Test {
+class EventWindow : public testing_support::WindowFixture {
 protected:
     void SetUp() override {
-        rng.fallBackTo(20260101);
         // A timed event on screen, its story shown in full.
-        ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("random-event")));
-        ASSERT_TRUE(host.load());
-        window = qobject_cast<QQuickWindow*>(host.qml().rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(720, 1280);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        showScene(QStringLiteral("random-event"));
         frames(12);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            loop.advance(1);
-            QCoreApplication::processEvents();
-        }
-    }
-    core::GameManager& root() { return *qobject_cast<core::GameManager*>(host.scenes().root()); }
+    core::GameManager& root() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
     events::RandomEvent& event() { return root().randomEvent(); }
     QString log() { return root().lootLog().text(); }
 
-    // The visible item that shows `target`.
-    QQuickItem* itemFor(QObject* target, QQuickItem* below) const {
-        for (QQuickItem* item : below->childItems()) {
-            if (!item->isVisible()) continue;
-            if (item->property("target").value<QObject*>() == target) return item;
-            if (QQuickItem* found = itemFor(target, item)) return found;
-        }
-        return nullptr;
-    }
-    // Waits for the story to be told, then clicks the option where the player would.
+    // Waits for the story to be told and the slide in to end, then clicks the option where
+    // the player would.
     void answer(engine::Button* option) {
         for (int i = 0; i < 3000 && !option->visible(); ++i)
             frames(1);
-        frames(12); // the slide in has ended
-        QQuickItem* item = itemFor(option, window->contentItem());
-        ASSERT_NE(item, nullptr) << "nothing on screen shows " << option->name().toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        frames(12);
+        clickOn(option);
         frames(2);
     }
-
-    engine::FrameLoop loop;
-    testing_support::ScriptedRng rng;
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    app::AppHost host{{loop, rng, clock, platform}};
-    QQuickWindow* window = nullptr;
 };
 
 } // namespace

@@ -183,7 +183,9 @@ TEST_F(PetsTest, InfoButtonsAskTheDescriptionWindowForTheirPet) {
     auto* window = new DescriptionWindow("PetDescription", &panel);
     for (const char* name : {"Pumpkin", "Book"})
         listButton(name).find<engine::Button>("PetInfoButton")->press();
-    EXPECT_EQ(window->shown, QStringList({"Pumpkin", "Book"}));
+    // The panel's own info button always describes the Timberwolf.
+    panel.InfoButton->click();
+    EXPECT_EQ(window->shown, QStringList({"Pumpkin", "Book", "Timberwolf"}));
     // The close button hides the window along with the editor.
     panel.closeButton()->press();
     EXPECT_FALSE(window->visible());

@@ -7,6 +7,7 @@
 #include "app/app_host.h"
 #include "core/game_manager.h"
 #include "engine/clock.h"
+#include "engine/control.h"
 #include "engine/frame_loop.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -69,20 +70,29 @@ class QmlSmoke : public testing::TestWithParam<QmlFile> {};
 
 } // namespace
 
-TEST_P(QmlSmoke, LoadsWithoutWarnings) {
+struct Game {
     engine::FrameLoop loop;
-    engine::Rng rng(20240601);
+    engine::Rng rng{20240601};
     engine::ManualClock clock;
     engine::RecordingPlatform platform;
-    auto host = std::make_unique<app::AppHost>(engine::Services{loop, rng, clock, platform});
-    if (!host->scenes().names().contains(QStringLiteral("main"))) {
+    std::unique_ptr<app::AppHost> host =
+        std::make_unique<app::AppHost>(engine::Services{loop, rng, clock, platform});
+
+    Game() {
+        if (host->scenes().names().contains(QStringLiteral("main"))) return;
         // Until the game registers its main scene, the views bind to a bare main scene root.
-        host->scenes().registerScene(QStringLiteral("main"), QString(), [&]() {
+        host->scenes().registerScene(QStringLiteral("main"), QString(), [this]() {
             auto root = std::make_unique<scene::MainScene>(host->services());
             root->_ready();
             return std::unique_ptr<QObject>(std::move(root));
         });
     }
+};
+
+TEST_P(QmlSmoke, LoadsWithoutWarnings) {
+    Game game;
+    engine::FrameLoop& loop = game.loop;
+    std::unique_ptr<app::AppHost>& host = game.host;
     // A scene's own view is shown on that scene; every other view on the main scene.
     QString scene = QStringLiteral("main");
     for (const QString& name : host->scenes().names()) {
@@ -125,3 +135,48 @@ INSTANTIATE_TEST_SUITE_P(Views, QmlSmoke, testing::ValuesIn(qmlFiles()),
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// The main screen builds each parked panel the first time it comes onto the screen, so the
+// file's own test above builds none of them: here every one is brought on and built with
+// the main scene's models, warnings failing as above.
+TEST(QmlSmokePanels, EveryParkedPanelBuildsOnceOnTheScreen) {
+    Game game;
+    ASSERT_TRUE(game.host->scenes().switchTo(QStringLiteral("main")));
+    QQmlComponent component(&game.host->qml(),
+                            QUrl(QStringLiteral("qrc:/Brimvale/core/MainScene.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    QQuickWindow window;
+    qobject_cast<QQuickItem*>(object.get())->setParentItem(window.contentItem());
+    window.resize(720, 1280);
+    window.show();
+    settle(3, game.loop);
+
+    std::vector<QQuickItem*> holders;
+    for (QQuickItem* item : object->findChildren<QQuickItem*>())
+        if (QByteArray(item->metaObject()->className()).startsWith("ParkedPanel"))
+            holders.push_back(item);
+    ASSERT_GE(holders.size(), 19u);
+    auto panelOf = [](QQuickItem* holder) {
+        return holder->childItems().value(0)->property("item").value<QObject*>();
+    };
+    for (QQuickItem* holder : holders) {
+        EXPECT_EQ(panelOf(holder), nullptr) << "built while parked";
+        auto* model = holder->property("model").value<engine::Control*>();
+        ASSERT_NE(model, nullptr);
+        model->setPosition(QPointF(0, 180));
+    }
+    settle(3, game.loop);
+    for (QQuickItem* holder : holders) {
+        EXPECT_NE(panelOf(holder), nullptr);
+        EXPECT_TRUE(holder->isVisible());
+        holder->property("model").value<engine::Control*>()->setPosition(QPointF(1180, 188));
+    }
+    settle(3, game.loop);
+    for (QQuickItem* holder : holders) {
+        EXPECT_NE(panelOf(holder), nullptr) << "kept once built";
+        EXPECT_FALSE(holder->isVisible()) << "drawn while parked";
+    }
+    EXPECT_FALSE(window.grabWindow().isNull());
+    object.reset();
+}

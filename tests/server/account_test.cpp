@@ -265,15 +265,40 @@ TEST_F(ServerAccounts, NameRules) {
         bool accepted;
     } cases[] = {
         // Generated names: adjective, noun, separator (maybe none), 0 to 10000.
-        {"ElatedBagel_10000", true},   {"EpicFiretruck0", true},
-        {"ZanyYo-yo/5", true},         {"BraveTeddy$77", true},
-        {"Jollyrope*9", true},         {"OddCDx123", true},
-        {"Corvina :3", true},          {"Ünïcödé Näme", true},
-        {std::string(32, 'a'), true},  {"", false},
-        {std::string(33, 'b'), false}, {"tab\there", false},
-        {"new\nline", false},          {std::string("nul\0byte", 8), false},
-        {"[color=red]Admin", false},   {"Admin]", false},
+        {"ElatedBagel_10000", true},
+        {"EpicFiretruck0", true},
+        {"ZanyYo-yo/5", true},
+        {"BraveTeddy$77", true},
+        {"Jollyrope*9", true},
+        {"OddCDx123", true},
+        {"Corvina :3", true},
+        {"Ünïcödé Näme", true},
+        {std::string(32, 'a'), true},
+        {"", false},
+        {std::string(33, 'b'), false},
+        {"tab\there", false},
+        {"new\nline", false},
+        {std::string("nul\0byte", 8), false},
+        {"[color=red]Admin", false},
+        {"Admin]", false},
         {"ELATEDBAGEL_10000", false}, // taken by the first case, ignoring case
+        // Look-alikes of a name that is taken, and names that hide or pad characters.
+        {"Victim", true},
+        {"Vict\u0456m", false},  // Cyrillic i
+        {"Vic\u200btim", false}, // zero-width space
+        {"\u202eVictim", false}, // right-to-left override
+        {"\ufeffVictim", false}, // byte order mark
+        {"\uff36ictim", false},  // full-width V: NFKC makes it Victim
+        {" Victim", false},
+        {"Victim ", false},
+        {"  ", false},
+        {"\u3000", false}, // ideographic space: NFKC is a space
+        {"Two  Spaces", false},
+        {"VICTIM", false},
+        {"\u00dcN\u00cfC\u00d6D\u00c9 N\u00c4ME", false}, // the case of "Ünïcödé Näme"
+        {"Stra\u00dfe", true},
+        {"STRASSE", false}, // full case folding: ß is ss
+        {"Victim Two", true},
     };
     for (const auto& c : cases) {
         const auto reply = TestClient(server.port(), freshSourceAddress())
@@ -290,6 +315,46 @@ TEST_F(ServerAccounts, NameRules) {
     for (const auto& row : rows["players"])
         storedAsTyped |= row["playerName"] == "EpicFiretruck0";
     EXPECT_TRUE(storedAsTyped);
+}
+
+// Two names stored before the look-alike rule, one the look-alike of the other: both keep
+// signing in, each under the name its player types.
+TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
+    TempDir dir;
+    ServerConfig config;
+    config.databasePath = (dir.path() / "players.sqlite").string();
+    config.developerToken = developerToken();
+    Account victim, legacy;
+    {
+        GameServer first(config);
+        ASSERT_TRUE(first.start()) << first.error();
+        TestClient client(first.port());
+        victim = registerAccount(client, "Victim", "one");
+        legacy = registerAccount(client, "Legacy", "two");
+    }
+    {
+        // As an earlier version kept them: no skeletons, keys folded for ASCII only.
+        DatabasePeek db(config.databasePath);
+        db.execute("DROP INDEX players_by_skeleton");
+        db.execute("ALTER TABLE players DROP COLUMN name_skeleton");
+        db.execute("UPDATE players SET name = 'Vict\u0456m', name_key = 'vict\u0456m'"
+                   " WHERE name = 'Legacy'");
+    }
+    GameServer again(config);
+    ASSERT_TRUE(again.start()) << again.error();
+    TestClient client(again.port());
+    const auto signsIn = [&](const std::string& name, const std::string& token) {
+        return client.call("getPlayerRecords", {{"playerName", name}, {"playerToken", token}})
+            .value("success", false);
+    };
+    EXPECT_TRUE(signsIn("Victim", victim.token));
+    EXPECT_TRUE(signsIn("victim", victim.token));
+    EXPECT_TRUE(signsIn("Vict\u0456m", legacy.token));
+    EXPECT_EQ(TestClient(again.port(), freshSourceAddress())
+                  .call("addPlayer", {{"playerName", "VICTIM"},
+                                      {"playerToken", tokenOf("x")},
+                                      {"playerEmail", "1"}})["message"],
+              "That name is already taken.");
 }
 
 TEST_F(ServerAccounts, ARegistrationNeedsAWellFormedToken) {

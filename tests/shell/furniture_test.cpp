@@ -55,7 +55,9 @@ TEST(CloseButton, EveryPanelHasOneAndABackdropThatTakesItsPresses) {
           "Alchemy",  "Bosses",   "Crucible", "Bones",       "LeaderboardUI", "Steeds",
           "TheWheel", "Profile",  "Settings", "BattleArena", "Quests",        "PetDogs",
           "Defence",  "Dungeons", "Gathering"}) {
-        EXPECT_NE(panel(s, name).find<engine::Button>("CloseButton"), nullptr) << name;
+        // The settings panel has its own close instead.
+        const char* close = name == std::string_view("Settings") ? "CloseSettings" : "CloseButton";
+        EXPECT_NE(panel(s, name).find<engine::Button>(close), nullptr) << name;
         auto* eat = panel(s, name).find<engine::Control>("EatInputs");
         ASSERT_NE(eat, nullptr) << name;
         EXPECT_TRUE(eat->visible()) << name;

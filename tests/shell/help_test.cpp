@@ -31,29 +31,29 @@ const QString kDismiss = QStringLiteral("[color=red]Tap outside this window to d
 
 TEST(Help, EveryButtonOpensItsTopicWithTheMarkupOfAGuide) {
     TestScene s;
-    using H = shell::HelpHandler;
-    const std::vector<std::pair<void (H::*)(), const char*>> cases = {
-        {&H::_on_button_pressed, "Pets"},
-        {&H::_on_button_3_pressed, "Dungeons"},
-        {&H::_on_button_4_pressed, "Rituals"},
-        {&H::_on_button_5_pressed, "Town"},
-        {&H::_on_button_6_pressed, "Crucible"},
-        {&H::_on_button_7_pressed, "Bosses"},
-        {&H::_on_button_8_pressed, "Gathering"},
-        {&H::_on_button_9_pressed, "Alchemy"},
-        {&H::_on_button_10_pressed, "Charms"},
-        {&H::_on_button_11_pressed, "Store"},
-        {&H::_on_button_12_pressed, "Welcome"},
-        {&H::_on_button_bones_pressed, "Bones"},
-        {&H::_on_distant_help_button_pressed, "Distant Lands"},
-        {&H::_on_steed_button_pressed, "Steeds"},
-        {&H::_on_seasonal_info_pressed, "The Wheel"},
-        {&H::_on_pet_info_pressed, "Pet Arena"},
-        {&H::_on_questinfob_pressed, "Quests"},
+    // Each help button stands on the panel whose feature its topic explains.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Pets/HelpButton", "Pets"},
+        {"Dungeons/HelpButton", "Dungeons"},
+        {"Rituals/HelpButton", "Rituals"},
+        {"Town/HelpButton", "Town"},
+        {"Crucible/HelpButton", "Crucible"},
+        {"Bosses/HelpButton", "Bosses"},
+        {"Gathering/HelpButton", "Gathering"},
+        {"Alchemy/HelpButton", "Alchemy"},
+        {"Charms/HelpButton", "Charms"},
+        {"Store/HelpButton", "Store"},
+        {"Navigation/VboxRight/HelpButton", "Welcome"},
+        {"Bones/HelpButton", "Bones"},
+        {"Dungeons/DistantHelpButton", "Distant Lands"},
+        {"Steeds/HelpButton", "Steeds"},
+        {"TheWheel/SeasonalInfo", "The Wheel"},
+        {"BattleArena/PetInfo", "Pet Arena"},
+        {"Quests/Questinfob", "Quests"},
     };
     EXPECT_FALSE(window(s).visible());
-    for (const auto& [open, name] : cases) {
-        (handler(s).*open)();
+    for (const auto& [path, name] : cases) {
+        s.find<engine::Button>(QStringLiteral("Canvas/") + path).click();
         EXPECT_TRUE(window(s).visible()) << name;
         EXPECT_EQ(title(s), QStringLiteral("[center][font_size=80]") + name);
         EXPECT_TRUE(text(s).startsWith(QStringLiteral("[center][font_size=30]"))) << name;
@@ -62,6 +62,14 @@ TEST(Help, EveryButtonOpensItsTopicWithTheMarkupOfAGuide) {
         window(s).press();
         EXPECT_FALSE(window(s).visible());
     }
+}
+
+TEST(Help, QuestLogAtAStageWithoutALogNeverShowsTheTopicBefore) {
+    // The window holds the welcome topic until its first close.
+    TestScene s;
+    s.find<engine::Button>("Canvas/Quests/QuestLogs/OmenButton").click();
+    EXPECT_EQ(title(s), "[center][font_size=45]The Prophecised Rider");
+    EXPECT_EQ(text(s), "");
 }
 
 TEST(Help, BonesTopicShowsItsThreeSigilsAndTheArenaItsTable) {
@@ -80,7 +88,7 @@ TEST(Help, MapButtonFollowsTheOpenTab) {
     const shell::help::Topic gathering = shell::help::fixedTopic("Gathering");
 
     tabs.setCurrentTab(0);
-    handler(s)._on_button_2_pressed();
+    s.find<engine::Button>("Canvas/Map/HelpButton").click();
     EXPECT_EQ(title(s), "[center][font_size=80]Map");
     EXPECT_NE(text(s), dungeons.text);
 
@@ -112,7 +120,7 @@ TEST(Help, CloseEmptiesBothTextsAndScrollsBackToTheTop) {
 
 TEST(Help, CreditsListTheirSectionsAndHaveNoDismissLine) {
     TestScene s;
-    handler(s)._on_credits_button_pressed();
+    s.find<engine::Button>("Canvas/Settings/CreditsButton").click();
     EXPECT_EQ(title(s), "[center][font_size=80]Credits");
     EXPECT_FALSE(text(s).contains(kDismiss));
     for (const char* heading : {"[font_size=50][color=green]Font", "[color=orange]Monster Sprites",

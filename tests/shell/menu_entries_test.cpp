@@ -231,18 +231,21 @@ TEST(OtherEntries, OpenersInsidePanelsLeaveTheMenuAsItIs) {
     TestScene s;
     shell::Navigation& n = nav(s);
     struct Case {
-        void (shell::Navigation::*opener)();
+        const char* button;
         const char* panel;
     };
-    const Case cases[] = {{&shell::Navigation::_on_open_defence_pressed, "Defence"},
-                          {&shell::Navigation::_on_siege_banner_button_pressed, "Defence"},
-                          {&shell::Navigation::_on_return_button_pressed, "Town"}};
+    // The town's two ways into its defences and the defences' way back.
+    const Case cases[] = {{"Town/OpenDefence", "Defence"},
+                          {"Defence/ReturnButton", "Town"},
+                          {"Town/SiegeBanner", "Defence"},
+                          {"Defence/ReturnButton", "Town"}};
     for (const Case& c : cases) {
-        (n.*c.opener)();
+        s.find<engine::Button>(QStringLiteral("Canvas/") + c.button).click();
         settle(s);
-        EXPECT_EQ(n.opened, 0) << c.panel;
-        EXPECT_EQ(panel(s, c.panel).position(), kOpen) << c.panel;
+        EXPECT_EQ(n.opened, 0) << c.button;
+        EXPECT_EQ(panel(s, c.panel).position(), kOpen) << c.button;
     }
+    EXPECT_EQ(panel(s, "Defence").position(), QPointF(782, 180));
     n.toggle_menu();
     n._on_open_defence_pressed();
     EXPECT_EQ(n.opened, 1);
@@ -251,10 +254,10 @@ TEST(OtherEntries, OpenersInsidePanelsLeaveTheMenuAsItIs) {
 TEST(OtherEntries, AutoGrinderSettingsSlideAwayFromTheirOpenSpotAndUpFromAnyOther) {
     TestScene s;
     engine::Control& settings = panel(s, "AutoGrinder");
-    nav(s)._on_auto_grinder_settings_pressed();
+    s.find<engine::Button>("Canvas/GrindBox/AutoGrinderSettings").click();
     settle(s);
     EXPECT_EQ(settings.position(), kOpen);
-    nav(s)._on_auto_grinder_settings_pressed();
+    s.find<engine::Button>("Canvas/AutoGrinder/Close").click();
     settle(s);
     EXPECT_EQ(settings.position(), QPointF(0, 1400));
     settings.setPosition({5, 500});

@@ -2,6 +2,7 @@
 #include "core/loot_log_filtering.h"
 #include "core/sound_player.h"
 #include "engine/check_box.h"
+#include "shell/navigation.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
@@ -83,13 +84,29 @@ TEST(Settings, AspectPickSetsTheFlagAndTheWindowAtOnce) {
     EXPECT_EQ(applied, QList<int>{2});
 }
 
-TEST(Settings, LoadedAspectIsNotApplied) {
+TEST(Settings, LoadedAspectReachesTheWindowAndTheChoiceAtStart) {
     QList<int> applied;
     TestScene s({.beforeStartUp = [&](TestScene& t) {
         t.root().settings().setWindowAspect([&](int mode) { applied.append(mode); });
         t.root().settings().Aspect = 2;
     }});
-    EXPECT_TRUE(applied.isEmpty());
+    EXPECT_EQ(applied, QList<int>{2});
+    EXPECT_EQ(s.root().settings().AspectOption->selected(), 2);
+}
+
+TEST(Settings, ItsCloseSendsThePanelOutAndLeavesTheMenuClosed) {
+    TestScene s;
+    s.rng().fallBackTo(7); // the other panels' timers draw as the frames run
+    auto& nav = s.find<shell::Navigation>("Canvas/Navigation");
+    nav.toggle_menu();
+    nav.SettingsButton->click();
+    s.advance(12);
+    shell::Settings& settings = s.root().settings();
+    ASSERT_EQ(settings.position(), shell::Navigation::kPanelOpen);
+    settings.CloseSettings->click();
+    s.advance(12);
+    EXPECT_EQ(settings.position(), shell::Navigation::kPanelClosed);
+    EXPECT_EQ(nav.opened, 0);
 }
 
 TEST(Settings, LootLogFilterPageOpensAndCloses) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/app_host.h"
+#include "engine/clock.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "scripted_rng.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// One of the app's scenes in the real window (offscreen), driven frame by frame, with the
+// player's clicks landing where the views draw the models. Chance falls back to a seeded
+// source; a test may queue its own draws.
+class WindowFixture : public ::testing::Test {
+protected:
+    WindowFixture() { rng.fallBackTo(20260101); }
+
+    // Opens the scene in a window the size of the game's screen and waits until it shows.
+    void showScene(const QString& scene) {
+        ASSERT_TRUE(host.scenes().switchTo(scene));
+        ASSERT_TRUE(host.load());
+        window = qobject_cast<QQuickWindow*>(host.qml().rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->resize(720, 1280);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            loop.advance(1);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    engine::Node& sceneRoot() { return *qobject_cast<engine::Node*>(host.scenes().root()); }
+
+    // The visible item whose `target` property is the model.
+    QQuickItem* itemFor(QObject* target, QQuickItem* below = nullptr) const {
+        for (QQuickItem* item : (below ? below : window->contentItem())->childItems()) {
+            if (!item->isVisible()) continue;
+            if (item->property("target").value<QObject*>() == target) return item;
+            if (QQuickItem* found = itemFor(target, item)) return found;
+        }
+        return nullptr;
+    }
+
+    // A click in the middle of where the model's item is drawn.
+    void clickOn(QObject* target) {
+        QQuickItem* item = target ? itemFor(target) : nullptr;
+        ASSERT_NE(item, nullptr) << "nothing on screen shows "
+                                 << (target ? target->objectName().toStdString() : "");
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    engine::FrameLoop loop;
+    ScriptedRng rng;
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    app::AppHost host{{loop, rng, clock, platform}};
+    QQuickWindow* window = nullptr;
+};
+
+} // namespace testing_support
