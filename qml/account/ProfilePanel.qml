@@ -226,4 +226,44 @@ Item {
             }
         }
     }
+
+    // Asked when the save before a log-out did not reach the server.
+    Rectangle {
+        id: logoutConfirm
+        readonly property var box: view.m.find("LogoutConfirm")
+        visible: box.visible
+        anchors.fill: parent
+        color: "#d80b090e"
+        radius: 22
+        MouseArea { anchors.fill: parent }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 80
+            height: 300
+            radius: 20
+            color: "#211a28"
+            border.color: "#d97a6a"
+            border.width: 3
+            Text {
+                x: 20
+                y: 40
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: logoutConfirm.box.find("Label").text
+                textFormat: Text.PlainText
+                color: "#f3e9d2"
+                font.pixelSize: 34
+                font.bold: true
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 180
+                spacing: 20
+                ProfileButton { target: logoutConfirm.box.find("LogoutAnyway"); width: 260; accent: "#d97a6a" }
+                ProfileButton { target: logoutConfirm.box.find("Stay"); width: 260 }
+            }
+        }
+    }
 }

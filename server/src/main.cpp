@@ -1,3 +1,4 @@
+#include "backup_commands.h"
 #include "game_server.h"
 #include "server_settings.h"
 
@@ -9,8 +10,9 @@
 using namespace brimvale::server;
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine =
-        parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (isBackupCommand(arguments)) return runBackupCommand(arguments, std::cout, std::cerr);
+    const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.showHelp) {
         std::cout << usageText();
         return 0;

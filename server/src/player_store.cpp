@@ -141,27 +141,63 @@ std::optional<std::string> PlayerStore::record(std::int64_t id) {
 
 PlayerStore::Outcome PlayerStore::saveRecord(const PlayerAuth& who, std::string_view recordJson) {
     return write(who, [&](Database& db) {
-        const std::int64_t savedAt = now();
-        db.prepare("INSERT INTO records(player_id, saved_at, record) VALUES(?1, ?2, ?3)"
-                   " ON CONFLICT(player_id) DO UPDATE"
-                   " SET saved_at = excluded.saved_at, record = excluded.record")
-            .bind(1, who.id)
-            .bind(2, savedAt)
-            .bind(3, recordJson)
-            .run();
-        db.prepare("INSERT INTO record_backups(player_id, saved_at, record) VALUES(?1, ?2, ?3)")
-            .bind(1, who.id)
-            .bind(2, savedAt)
-            .bind(3, recordJson)
-            .run();
-        db.prepare("DELETE FROM record_backups WHERE player_id = ?1 AND id <="
-                   " (SELECT id FROM record_backups WHERE player_id = ?1"
-                   "  ORDER BY id DESC LIMIT 1 OFFSET ?2)")
-            .bind(1, who.id)
-            .bind(2, std::int64_t{kBackupsKept})
-            .run();
+        storeRecord(db, who.id, now(), recordJson);
         return Outcome::Done;
     });
+}
+
+void PlayerStore::storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
+                              std::string_view recordJson) {
+    db.prepare("INSERT INTO records(player_id, saved_at, record) VALUES(?1, ?2, ?3)"
+               " ON CONFLICT(player_id) DO UPDATE"
+               " SET saved_at = excluded.saved_at, record = excluded.record")
+        .bind(1, id)
+        .bind(2, savedAt)
+        .bind(3, recordJson)
+        .run();
+    db.prepare("INSERT INTO record_backups(player_id, saved_at, record) VALUES(?1, ?2, ?3)")
+        .bind(1, id)
+        .bind(2, savedAt)
+        .bind(3, recordJson)
+        .run();
+    db.prepare("DELETE FROM record_backups WHERE player_id = ?1 AND id <="
+               " (SELECT id FROM record_backups WHERE player_id = ?1"
+               "  ORDER BY id DESC LIMIT 1 OFFSET ?2)")
+        .bind(1, id)
+        .bind(2, std::int64_t{kBackupsKept})
+        .run();
+}
+
+std::vector<Backup> PlayerStore::backups(std::int64_t id) {
+    auto db = pool_.acquire();
+    auto query =
+        db->prepare("SELECT b.id, b.saved_at, length(CAST(b.record AS BLOB)), b.record IS r.record"
+                    " FROM record_backups b LEFT JOIN records r ON r.player_id = b.player_id"
+                    " WHERE b.player_id = ?1 ORDER BY b.id DESC");
+    query.bind(1, id);
+    std::vector<Backup> out;
+    bool currentSeen = false; // an older revision may hold the same record
+    while (query.step()) {
+        const bool current = !currentSeen && query.integer(3) != 0;
+        currentSeen = currentSeen || current;
+        out.push_back({query.integer(0), query.integer(1), query.integer(2), current});
+    }
+    return out;
+}
+
+bool PlayerStore::restore(std::int64_t id, std::int64_t revision) {
+    bool restored = false;
+    writes_.run([&](Database& db) {
+        auto backup =
+            db.prepare("SELECT record FROM record_backups WHERE id = ?2 AND player_id = ?1");
+        backup.bind(1, id).bind(2, revision);
+        if (!backup.step()) return false;
+        // Stored as a new revision too, so the record it replaces stays one to go back to.
+        storeRecord(db, id, now(), backup.text(0));
+        restored = true;
+        return true;
+    });
+    return restored;
 }
 
 std::optional<PlayerDetails> PlayerStore::details(std::int64_t id) {

@@ -39,6 +39,14 @@ struct BoardRow {
     std::optional<std::int64_t> ascensions;
 };
 
+// One kept revision of an account's save record.
+struct Backup {
+    std::int64_t revision = 0; // the backup's number, unique in the database
+    std::int64_t savedAt = 0;  // Unix time
+    std::int64_t bytes = 0;
+    bool current = false; // the same as the record now stored
+};
+
 struct BoardPage {
     std::vector<BoardRow> rows;
     bool playerFound = false;
@@ -67,6 +75,12 @@ public:
     Outcome updateTokenHash(const PlayerAuth& who, std::string_view newHash);
     Outcome rename(const PlayerAuth& who, std::string_view newName);
 
+    // Newest first.
+    std::vector<Backup> backups(std::int64_t id);
+    // Makes revision `revision` of account `id` its record again, and keeps that as a new
+    // revision, in one transaction. False when the account has no such revision.
+    bool restore(std::int64_t id, std::int64_t revision);
+
     // An offset at or past the end answers the last page.
     BoardPage page(std::int64_t offset);
     // The page with the named player in its middle, or the first page if not found.
@@ -75,6 +89,9 @@ public:
 private:
     // Runs `write` for the account `who` if its token is still the one just checked.
     template <typename Write> Outcome write(const PlayerAuth& who, Write&& write);
+    // The record, and the same as the newest of the account's kept revisions.
+    static void storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
+                            std::string_view recordJson);
     std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset);
 
     ConnectionPool pool_; // for reads; WAL lets them run beside the writer

@@ -1,5 +1,7 @@
 #include "server_settings.h"
 
+#include "backup_commands.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -156,7 +158,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    std::string text = "Usage: brimvale-server [--config FILE] [options]\n\n"
+    std::string text = "Usage: brimvale-server [--config FILE] [options]\n" + backupUsageText() +
+                       "\n"
                        "Options override the JSON config file, whose keys are given in [].\n"
                        "  --config FILE  read settings from a JSON object\n";
     for (const auto& setting : kWholeSettings)

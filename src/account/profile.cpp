@@ -4,6 +4,7 @@
 #include "account/player_token.h"
 #include "account/request_channel.h"
 #include "account/save_manager.h"
+#include "account/save_upload.h"
 #include "account/server_reply.h"
 #include "account/title_chooser.h"
 #include "challenges/bosses.h"
@@ -108,6 +109,7 @@ Profile::Profile(core::GameManager& root, engine::Node* parent)
     buildForms();
     buildDialog();
     LogoutButton = button(QStringLiteral("LogoutButton"), QStringLiteral("Log Out"), this);
+    buildLogoutConfirm();
 
     connect(ChangeTitleButton, &engine::Button::pressed, this,
             &Profile::_on_change_title_button_pressed);
@@ -130,6 +132,8 @@ Profile::Profile(core::GameManager& root, engine::Node* parent)
             &Profile::_on_submit_new_password_button_pressed);
     connect(EmailButton, &engine::Button::pressed, this, &Profile::_on_button_pressed);
     connect(LogoutButton, &engine::Button::pressed, this, &Profile::_on_logout_button_pressed);
+    connect(LogoutAnyway, &engine::Button::pressed, this, &Profile::_on_logout_anyway_pressed);
+    connect(LogoutStay, &engine::Button::pressed, this, &Profile::_on_logout_stay_pressed);
 }
 
 void Profile::buildCompletion() {
@@ -235,6 +239,15 @@ void Profile::buildDialog() {
                                QStringLiteral("Change Password"), PasswordSection);
     ShowPassword = new engine::CheckBox(QStringLiteral("CheckBox"), PasswordSection);
     ShowPassword->setText(QStringLiteral("Show Password"));
+}
+
+void Profile::buildLogoutConfirm() {
+    LogoutConfirm = new engine::Control(QStringLiteral("LogoutConfirm"), this);
+    LogoutConfirm->hide();
+    LogoutQuestion =
+        label(QStringLiteral("Label"), QStringLiteral("Log out without saving?"), LogoutConfirm);
+    LogoutAnyway = button(QStringLiteral("LogoutAnyway"), QStringLiteral("Log Out"), LogoutConfirm);
+    LogoutStay = button(QStringLiteral("Stay"), QStringLiteral("Stay"), LogoutConfirm);
 }
 
 void Profile::connectAccount(SaveManager& saves, ServerConnection& server,
@@ -543,7 +556,37 @@ void Profile::updateRememberedLogin(const QString& oldName) const {
 }
 
 void Profile::_on_logout_button_pressed() {
-    // At once and without a save: what was not uploaded goes with the scene.
+    // A program press runs even on the disabled button: one save before leaving is enough.
+    if (LogoutButton->disabled() || LogoutConfirm->visible()) return;
+    SaveUpload* upload = root_.saveUpload();
+    if (!upload) {
+        leave();
+        return;
+    }
+    // What was played since the last upload goes up first; the button stays held until the
+    // server has answered, and is freed again when it could not take the save.
+    LogoutButton->setDisabled(true);
+    QPointer<Profile> self(this);
+    upload->saveBeforeLeaving([self](bool saved) {
+        if (!self) return;
+        self->LogoutButton->setDisabled(false);
+        if (saved)
+            self->leave();
+        else
+            self->LogoutConfirm->show();
+    });
+}
+
+void Profile::_on_logout_anyway_pressed() {
+    LogoutConfirm->hide();
+    leave();
+}
+
+void Profile::_on_logout_stay_pressed() {
+    LogoutConfirm->hide();
+}
+
+void Profile::leave() {
     if (logOut_)
         logOut_();
     else if (saves_)

@@ -62,6 +62,8 @@ public:
     void _on_submit_new_password_button_pressed();
     void _on_button_pressed();
     void _on_logout_button_pressed();
+    void _on_logout_anyway_pressed();
+    void _on_logout_stay_pressed();
 
     // Elements, by the names the layout gives them.
     engine::RichLabel* PlayerName;
@@ -116,6 +118,11 @@ public:
     engine::Button* NewPasswordButton;
     engine::CheckBox* ShowPassword; // ".../ChangePassword/CheckBox"
     engine::Button* LogoutButton;
+    // Asked when the save before a log-out did not reach the server.
+    engine::Control* LogoutConfirm;
+    engine::Label* LogoutQuestion; // "LogoutConfirm/Label"
+    engine::Button* LogoutAnyway;  // "LogoutConfirm/LogoutAnyway"
+    engine::Button* LogoutStay;    // "LogoutConfirm/Stay"
 
     RequestChannel* changeUsernameChannel() const { return changeUsername_; }
     RequestChannel* changePassword2Channel() const { return changePassword2_; }
@@ -126,6 +133,8 @@ private:
     void buildCompletion();
     void buildForms();
     void buildDialog();
+    void buildLogoutConfirm();
+    void leave();
     void _on_change_username_request_completed(bool success, const QString& message);
     void _on_change_password_2_request_completed(bool success, const QString& message);
     void PasswordChangeCompleted(bool success, const QString& message);

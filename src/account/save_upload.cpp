@@ -98,6 +98,7 @@ void SaveUpload::sendWaitingRecord() {
     sentRun_ = run_;
     // Built at the moment it goes out, so it carries everything up to then.
     sentRecord_ = uploadRecord();
+    if (leaveDone_ && leaveRun_ == 0) leaveRun_ = sentRun_;
     saveFile_->send(recordFields(sentRecord_));
 }
 
@@ -119,6 +120,7 @@ QJsonObject SaveUpload::recordFields(const QJsonObject& record) const {
 
 void SaveUpload::SaveCompleted(bool success) {
     if (success) lastStored_ = withoutTime(sentRecord_);
+    if (leaveDone_ && sentRun_ == leaveRun_) finishLeaving(success);
     // An answer to a run the watchdog gave up on, when a newer run has started since, changes
     // nothing: the newer run shows its own steps.
     if (sentRun_ == run_) {
@@ -173,6 +175,8 @@ void SaveUpload::ScoreCompleted(bool success) {
 }
 
 void SaveUpload::_on_timer_timeout() {
+    // The leave's own run given up on: its record may never be answered.
+    if (leaveDone_ && leaveRun_ == run_) finishLeaving(false);
     endRun();
 }
 
@@ -181,8 +185,47 @@ void SaveUpload::endRun() {
     if (!savePending_) return;
     savePending_ = false;
     // Asked for while the same state was being saved: the server has it already.
-    if (withoutTime(uploadRecord()) == lastStored_) return;
+    if (withoutTime(uploadRecord()) == lastStored_) {
+        if (leaveDone_ && leaveRun_ == 0) finishLeaving(true);
+        return;
+    }
     JsonSave(pendingArgument_);
+}
+
+void SaveUpload::saveBeforeLeaving(std::function<void(bool saved)> done) {
+    if (leaveDone_) {
+        // One leave at a time; the later caller hears the same outcome.
+        auto first = std::move(leaveDone_);
+        leaveDone_ = [first = std::move(first), done = std::move(done)](bool saved) {
+            first(saved);
+            done(saved);
+        };
+        return;
+    }
+    if (root_.Ascending == 1) {
+        done(false);
+        return;
+    }
+    leaveDone_ = std::move(done);
+    leaveRun_ = 0;
+    // A run whose record has had its answer holds the guard only for its banner steps and the
+    // watchdog: the leave does not wait up to kWatchdogSeconds for that.
+    if (root_.CurrentlySaving == 1 && !saveFile_->busy() && !saveWaiting_) {
+        root_.CurrentlySaving = 0;
+        savePending_ = false;
+    }
+    if (root_.CurrentlySaving == 0 && withoutTime(uploadRecord()) == lastStored_) {
+        finishLeaving(true);
+        return;
+    }
+    JsonSave(QStringLiteral("No"));
+}
+
+void SaveUpload::finishLeaving(bool saved) {
+    auto done = std::move(leaveDone_);
+    leaveDone_ = nullptr;
+    leaveRun_ = 0;
+    if (done) done(saved);
 }
 
 void SaveUpload::AscendSave() {
@@ -199,6 +242,7 @@ void SaveUpload::AscendSave() {
     // A save not yet sent would carry the old run's town name over the ascension record.
     saveWaiting_ = false;
     savePending_ = false;
+    if (leaveDone_ && leaveRun_ == 0) finishLeaving(false);
     ascensionWaiting_ = true;
     sendWaitingRecord();
 }

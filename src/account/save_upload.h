@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 namespace core {
 class GameManager;
@@ -54,6 +55,13 @@ public:
     void RetryAscendSave();
     void _on_timer_timeout();
 
+    // Before the player leaves the scene (the log-out, closing the game): uploads the state
+    // of this moment and calls `done` once, with whether the server has it. A save in flight
+    // that was built earlier does not count; one asked for here follows it. An ascension
+    // under way answers false at once: its record is the scene's last.
+    void saveBeforeLeaving(std::function<void(bool saved)> done);
+    bool leaving() const { return bool(leaveDone_); }
+
     QString JustAscended = QStringLiteral("No");
     // A save asked for while one ran, started when that one ends.
     bool savePending() const { return savePending_; }
@@ -89,6 +97,7 @@ private:
     QJsonObject recordFields(const QJsonObject& record) const;
     // Frees the guard and starts a remembered save.
     void endRun();
+    void finishLeaving(bool saved);
 
     core::GameManager& root_;
     SaveManager& saves_;
@@ -114,6 +123,10 @@ private:
     QJsonObject ascensionRecord_;
     QJsonObject sentRecord_; // the record that went out last on SaveFile
     QJsonObject lastStored_; // the last record the server took, without its time
+    // The leave waiting for its save, and the run whose record carries the state of the moment
+    // it was asked for (0 until that record is built).
+    std::function<void(bool)> leaveDone_;
+    int leaveRun_ = 0;
 };
 
 // Gives a freshly built main scene its account, before its start-up: the save channels and

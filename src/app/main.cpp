@@ -2,6 +2,7 @@
 #include "app/app_host.h"
 #include "app/bench_sign_in.h"
 #include "app/frame_driver.h"
+#include "app/game_closer.h"
 #include "app/render_path.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
@@ -9,6 +10,7 @@
 #include "engine/random.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <memory>
 
@@ -35,6 +37,11 @@ int main(int argc, char** argv) {
     if (!host.load()) return 1;
     if (benchSignIn)
         benchSignIn->watch(*qobject_cast<QQuickWindow*>(host.qml().rootObjects().constFirst()));
+    // Closing the window or stopping the process saves first, for a few seconds at most.
+    // exit(), not quit(): quit() first asks the windows to close, which the closer holds.
+    app::GameCloser closer(host, [] { QCoreApplication::exit(0); });
+    closer.watch(qobject_cast<QWindow*>(host.qml().rootObjects().value(0)));
+    closer.watchSignals();
 
     app::FrameDriver driver(loop);
     driver.start();

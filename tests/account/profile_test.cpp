@@ -2,6 +2,7 @@
 // the real server, and the log-out.
 #include "account/account_services.h"
 #include "account/login_credentials.h"
+#include "account/login_handler.h"
 #include "account/profile.h"
 #include "app/app_host.h"
 #include "challenges/bosses.h"
@@ -354,20 +355,49 @@ TEST_F(ProfileAccount, TheEmailChangeCarriesTheTitleOfThatMomentToTheBoard) {
     EXPECT_EQ(details.data["playerTitle"].toString(), "[color=yellowgreen]The Lucky[/color]");
 }
 
-TEST_F(ProfileAccount, TheLogOutLeavesAtOnceWithoutSaving) {
+TEST_F(ProfileAccount, TheLogOutSavesFirstAndLeavesOnceTheServerHasIt) {
     s.root().Gold = 12345;
     p().LogoutButton->click();
+    EXPECT_EQ(s.logOuts, 0) << "not before the save is in";
+    EXPECT_TRUE(p().LogoutButton->disabled());
+    EXPECT_TRUE(s.upload().SaveFile().busy());
+    p().LogoutButton->press(); // a program press while it waits asks for nothing more
+    ASSERT_TRUE(PanelsScene::waitFor([&] { return s.logOuts > 0; }));
     EXPECT_EQ(s.logOuts, 1);
-    EXPECT_EQ(s.root().CurrentlySaving, 0);
-    EXPECT_FALSE(s.upload().SaveFile().busy());
+    EXPECT_FALSE(p().LogoutConfirm->visible());
+    const auto stored = s.call(
+        "getPlayerRecords", {{"playerName", "Ann"}, {"playerToken", account::playerToken("pw")}});
+    EXPECT_EQ(stored.data["primaryRecord"].toObject()["Gold"].toInteger(), 12345);
+}
+
+TEST_F(ProfileAccount, ALogOutWhoseSaveIsRefusedAsksBeforeDroppingTheGame) {
+    s.saves.Password = account::playerToken("changed elsewhere"); // the server refuses the save
+    s.root().Gold = 12345;
+    p().LogoutButton->click();
+    ASSERT_TRUE(PanelsScene::waitFor([&] { return p().LogoutConfirm->visible(); }));
+    EXPECT_EQ(p().LogoutQuestion->text(), "Log out without saving?");
+    EXPECT_EQ(s.logOuts, 0);
+    EXPECT_FALSE(p().LogoutButton->disabled()) << "the hold is freed";
+
+    p().LogoutStay->click();
+    EXPECT_FALSE(p().LogoutConfirm->visible());
+    EXPECT_EQ(s.logOuts, 0);
+    // Asked again at once: a new save goes up without waiting for the failed run's watchdog.
+
+    p().LogoutButton->click();
+    ASSERT_TRUE(PanelsScene::waitFor([&] { return p().LogoutConfirm->visible(); }));
+    p().LogoutAnyway->click();
+    EXPECT_EQ(s.logOuts, 1);
+    EXPECT_FALSE(p().LogoutConfirm->visible());
 }
 
 } // namespace
 
 namespace {
 
-// Through the game's own scenes: the profile's log-out and the log-out screen's way back.
-TEST(ProfileLogOut, TheLoginScreenOpensAfreshWithTheStoreEmptiedAndNothingSaved) {
+// Through the game's own scenes: the profile's log-out saves what was played, and signing in
+// again brings it back; the log-out screen's way back.
+TEST(ProfileLogOut, WhatWasPlayedIsSavedAndTheNextSignInBringsItBack) {
     QTemporaryDir dir;
     account::AccountServices accounts({QString(), PanelsScene::kToken},
                                       account::DataFolder(dir.filePath("user data")));
@@ -389,6 +419,15 @@ TEST(ProfileLogOut, TheLoginScreenOpensAfreshWithTheStoreEmptiedAndNothingSaved)
         EXPECT_TRUE(QTest::qWaitFor([&] { return data.has_value(); }, 5000));
         return data.value_or(QJsonObject{});
     };
+    // Frames run while the replies come in, as in the game.
+    auto until = [&](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                loop.advance(1);
+                return done();
+            },
+            10000);
+    };
     const QString token = account::playerToken("pw");
     call("addPlayer", {{"playerName", "Ann"}, {"playerToken", token}, {"playerEmail", "1"}});
     account::SaveManager& saves = accounts.saveManager();
@@ -399,19 +438,29 @@ TEST(ProfileLogOut, TheLoginScreenOpensAfreshWithTheStoreEmptiedAndNothingSaved)
     ASSERT_TRUE(host.scenes().switchTo("main"));
     auto* root = qobject_cast<core::GameManager*>(host.scenes().root());
     ASSERT_TRUE(root);
-    auto* banner = root->find<engine::RichLabel>("Canvas/Savefade/Label");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->text() == "[center]Saved Game"; }, 5000));
+    ASSERT_TRUE(until([&] { return root->CurrentlySaving == 0; }));
 
     root->Gold = 987654;
     root->find<engine::Button>("Canvas/Profile/LogoutButton")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.scenes().scene() == "login"; }, 5000));
+    ASSERT_TRUE(until([&] { return host.scenes().scene() == "login"; }));
     EXPECT_TRUE(saves.Username.isEmpty());
     EXPECT_TRUE(saves.Password.isEmpty());
     EXPECT_TRUE(saves.FetchedData.isEmpty());
     const QJsonObject stored =
         call("getPlayerRecords", {{"playerName", "Ann"}, {"playerToken", token}});
-    EXPECT_EQ(stored["primaryRecord"].toObject()["Gold"].toInteger(), 0)
-        << "what was not saved is gone";
+    EXPECT_EQ(stored["primaryRecord"].toObject()["Gold"].toInteger(), 987654);
+
+    auto* login = qobject_cast<account::LoginHandler*>(host.scenes().root());
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(until([&] { return !login->ContactingServer().visible(); }));
+    login->LoginUsername().setText("Ann");
+    login->LoginPassword().setText("pw");
+    login->find<engine::Button>("LoginWindow/Login/SigninButton")->press();
+    ASSERT_TRUE(until([&] {
+        auto* game = qobject_cast<core::GameManager*>(host.scenes().root());
+        return game && game->Loading == 1;
+    })) << login->ErrorCode().text().toStdString();
+    EXPECT_EQ(qobject_cast<core::GameManager*>(host.scenes().root())->Gold, 987654);
 
     ASSERT_TRUE(host.scenes().switchTo("logged-out"));
     host.scenes().root()->findChild<engine::Button*>("LoginButton")->click();

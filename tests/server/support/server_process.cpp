@@ -74,6 +74,7 @@ void ServerProcess::kill(int signal) {
 int ServerProcess::wait() {
     if (pid_ <= 0) return -1;
     int status = 0;
+    output_ = readAll(stdout_);
     errors_ = readAll(stderr_);
     ::waitpid(pid_, &status, 0);
     pid_ = -1;

@@ -20,12 +20,15 @@ public:
     int wait(); // exit status, or 128 + signal
     // All the child wrote to stderr, once it has exited.
     const std::string& errors() const { return errors_; }
+    // What it wrote to stdout after the port line (all of it, for a command), once exited.
+    const std::string& output() const { return output_; }
 
 private:
     pid_t pid_ = -1;
     int stdout_ = -1;
     int stderr_ = -1;
     std::string errors_;
+    std::string output_;
 };
 
 } // namespace brimvale::server::testing

@@ -1,0 +1,200 @@
+// Leaving the game keeps what was played: closing the window or stopping the process saves
+// first, over real HTTP to the local server, and a start after it finds the game as it was.
+// A dead server or a second close never keeps the game from quitting.
+#include "account/account_services.h"
+#include "account/login_handler.h"
+#include "account/player_token.h"
+#include "account/request_channel.h"
+#include "account/save_record.h"
+#include "account/save_upload.h"
+#include "app/app_host.h"
+#include "app/game_closer.h"
+#include "core/game_manager.h"
+#include "engine/button.h"
+#include "engine/clock.h"
+#include "engine/frame_loop.h"
+#include "engine/line_edit.h"
+#include "engine/platform.h"
+#include "engine/rich_label.h"
+#include "scripted_rng.h"
+
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <signal.h>
+
+namespace {
+
+const QString kToken = QStringLiteral("TESTS-123456789");
+
+// One run of the game on a data folder: the window, the account side and the closer, whose
+// quit is counted instead of ending the test.
+class Game {
+public:
+    explicit Game(const QString& dataFolder, const QString& serverAddress = QString())
+        : accounts{account::ServerSettings{serverAddress, kToken},
+                   account::DataFolder(dataFolder)} {
+        rng.fallBackTo(20260101);
+        host.scenes().switchTo(QStringLiteral("login"));
+        EXPECT_TRUE(host.load());
+        window = qobject_cast<QQuickWindow*>(host.qml().rootObjects().value(0));
+        closer.watch(window);
+    }
+
+    account::AccountServices accounts;
+    engine::FrameLoop loop;
+    testing_support::ScriptedRng rng;
+    engine::ManualClock clock;
+    engine::RecordingPlatform platform;
+    app::AppHost host{{loop, rng, clock, platform}, &accounts};
+    int quits = 0;
+    app::GameCloser closer{host, [this] { ++quits; }};
+    QQuickWindow* window = nullptr;
+
+    core::GameManager* game() { return qobject_cast<core::GameManager*>(host.scenes().root()); }
+    account::LoginHandler* login() {
+        return qobject_cast<account::LoginHandler*>(host.scenes().root());
+    }
+    // Frames run while the replies come in, as in the game.
+    bool until(const std::function<bool()>& done, int ms = 10000) {
+        return QTest::qWaitFor(
+            [&] {
+                loop.advance(1);
+                return done();
+            },
+            ms);
+    }
+    bool call(const QString& action, const QJsonObject& fields, QJsonObject* data = nullptr) {
+        QObject owner;
+        account::RequestChannel channel(accounts.server(), action, action, &owner);
+        std::optional<bool> ok;
+        QObject::connect(&channel, &account::RequestChannel::completed,
+                         [&](bool success, const QString&, const QJsonValue& d) {
+                             ok = success;
+                             if (data) *data = d.toObject();
+                         });
+        channel.send(fields);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ok.has_value(); }, 5000));
+        return ok.value_or(false);
+    }
+    // Signs in through the login screen and waits for the main scene's start-up save.
+    void signIn(const QString& name, const QString& password) {
+        ASSERT_TRUE(login());
+        ASSERT_TRUE(until([&] { return !login()->ContactingServer().visible(); }));
+        login()->LoginUsername().setText(name);
+        login()->LoginPassword().setText(password);
+        login()->find<engine::Button>("LoginWindow/Login/SigninButton")->press();
+        ASSERT_TRUE(until([&] { return game() && game()->Loading == 1; }))
+            << (login() ? login()->ErrorCode().text().toStdString() : "");
+        ASSERT_TRUE(until([&] { return game()->CurrentlySaving == 0; }));
+    }
+    // The main scene of an account, as the login screen leaves the account store.
+    void startSignedIn(const QString& name) {
+        account::SaveManager& saves = accounts.saveManager();
+        saves.Username = name;
+        saves.Password = account::playerToken("pw");
+        saves.FetchedData = account::newPlayerRecord();
+        saves.FetchedData["Username"] = name;
+        ASSERT_TRUE(host.scenes().switchTo("main"));
+        ASSERT_TRUE(game());
+    }
+};
+
+TEST(Closing, ASigtermSavesWhatWasPlayedAndTheNextStartHasIt) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("user data");
+    {
+        Game first(data);
+        ASSERT_TRUE(first.call("addPlayer", {{"playerName", "Ann"},
+                                             {"playerToken", account::playerToken("pw")},
+                                             {"playerEmail", "ann@example.org"}}));
+        ASSERT_NO_FATAL_FAILURE(first.signIn("Ann", "pw"));
+        first.game()->Gold = 980;
+        first.closer.watchSignals();
+        std::raise(SIGTERM);
+        ASSERT_TRUE(first.until([&] { return first.quits > 0; }));
+        EXPECT_EQ(first.quits, 1);
+        QJsonObject stored;
+        ASSERT_TRUE(first.call("getPlayerRecords",
+                               {{"playerName", "Ann"}, {"playerToken", account::playerToken("pw")}},
+                               &stored));
+        EXPECT_EQ(stored["primaryRecord"].toObject()["Gold"].toInteger(), 980);
+    }
+    Game again(data);
+    ASSERT_NO_FATAL_FAILURE(again.signIn("Ann", "pw"));
+    EXPECT_EQ(again.game()->Gold, 980);
+}
+
+TEST(Closing, TheWindowStaysWhileItSavesAndASecondCloseQuitsAtOnce) {
+    QTemporaryDir dir;
+    Game g(dir.filePath("user data"));
+    ASSERT_TRUE(g.window);
+    ASSERT_TRUE(g.call("addPlayer", {{"playerName", "Ann"},
+                                     {"playerToken", account::playerToken("pw")},
+                                     {"playerEmail", "ann@example.org"}}));
+    ASSERT_NO_FATAL_FAILURE(g.signIn("Ann", "pw"));
+    g.game()->Gold = 77;
+    g.window->close();
+    EXPECT_TRUE(g.closer.closing());
+    EXPECT_EQ(g.quits, 0) << "not before the save is in";
+    EXPECT_TRUE(g.game()->saveUpload()->SaveFile().busy());
+    g.window->close();
+    EXPECT_EQ(g.quits, 1);
+    QTest::qWait(100);
+    EXPECT_EQ(g.quits, 1) << "the save's answer quits nothing more";
+}
+
+TEST(Closing, OnTheLoginScreenTheGameQuitsAtOnce) {
+    QTemporaryDir dir;
+    Game g(dir.filePath("user data"));
+    g.closer.requestClose();
+    EXPECT_EQ(g.quits, 1);
+}
+
+TEST(Closing, WithTheServerGoneTheCloseEndsAfterTheBoundedWait) {
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QTemporaryDir dir;
+    Game g(dir.filePath("user data"),
+           QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    ASSERT_NO_FATAL_FAILURE(g.startSignedIn("Ann"));
+    ASSERT_TRUE(g.until([&] { return g.game()->saveUpload()->SaveFile().busy(); }));
+    g.game()->Gold = 5;
+    g.closer.requestClose();
+    EXPECT_EQ(g.quits, 0);
+    ASSERT_TRUE(g.until([&] { return g.quits > 0; }, 4 * app::GameCloser::kSaveWaitMs));
+    EXPECT_TRUE(g.game()->saveUpload()->SaveFile().busy()) << "the bound ended it, not an answer";
+}
+
+// The game binary itself, offscreen: SIGTERM at the login screen ends it at once and cleanly.
+TEST(Closing, TheGameProcessEndsCleanlyOnSigterm) {
+    QTemporaryDir home;
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    game.setProcessEnvironment(env);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(QStringLiteral(BRIMVALE_GAME_BINARY), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    // The local server is up once it says where it serves.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.peek(1 << 16).contains("serving http"); }, 20000))
+        << game.readAll().toStdString();
+    QTest::qWait(500);
+    ::kill(pid_t(game.processId()), SIGTERM);
+    ASSERT_TRUE(game.waitForFinished(10000)) << "still running after SIGTERM";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0) << game.readAll().toStdString();
+}
+
+} // namespace
