@@ -7,16 +7,52 @@
 #include "economy/wheel.h"
 #include "engine/timer.h"
 #include "events/quests.h"
-#include "pets/pet_roster.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 using testing_support::ScriptedRng;
 using testing_support::TestScene;
 
 namespace {
+
+using S = core::GameState;
+// The 27 pets the pet-count titles count, written out rather than taken from the roster.
+qint64 S::*const kCountedPets[] = {&S::Timberwolf,
+                                   &S::Treant,
+                                   &S::Toad,
+                                   &S::Scorpion,
+                                   &S::FlamingCorgi,
+                                   &S::ArcaneWisp,
+                                   &S::Imp,
+                                   &S::EnchantedBook,
+                                   &S::Phoenix,
+                                   &S::IceRavager,
+                                   &S::BaneBeetle,
+                                   &S::TheLast,
+                                   &S::Beaver,
+                                   &S::RockGolem,
+                                   &S::Squirrel,
+                                   &S::ManaSprite,
+                                   &S::RockhopperPenguin,
+                                   &S::Leprechaun,
+                                   &S::Goblin,
+                                   &S::Dragon,
+                                   &S::Bunny,
+                                   &S::Unicorn,
+                                   &S::RaidLeader,
+                                   &S::JackLantern,
+                                   &S::Krampus,
+                                   &S::Chronos,
+                                   &S::Warbler};
+static_assert(std::size(kCountedPets) == 27);
+
+void own(core::GameManager& r, int count) {
+    for (int i = 0; i < count; ++i)
+        r.*kCountedPets[i] = 1;
+}
 
 struct RollsTest : ::testing::Test {
     TestScene scene;
@@ -25,14 +61,6 @@ struct RollsTest : ::testing::Test {
 
     QString log() const { return root.lootLog().text(); }
     QString notification() const { return root.notification().Text->text(); }
-    void ownAll(int count) {
-        int owned = 0;
-        for (const pets::Pet& pet : pets::roster())
-            if (pet.countsForTitles() && owned < count) {
-                pet.owned(root) = 1;
-                ++owned;
-            }
-    }
 };
 
 } // namespace
@@ -55,16 +83,21 @@ TEST_F(RollsTest, PetRollFindsTheLocationsPetOnlyOnZero) {
 TEST_F(RollsTest, DuplicatePetsSellForTheirGoldPlusGoldCharms) {
     struct Case {
         const char* location;
-        qint64 gold; // before the charms; -1: the power
+        qint64 S::*pet; // the pet of that place, already owned
+        qint64 gold;    // before the charms; -1: the power
         const char* line;
     };
     const Case cases[] = {
-        {"Hills", 400, "\nYou sold a [color=cornflowerblue]Timberwolf[/color] for "},
-        {"Volcano", 102400, "\nYou sold a [color=cornflowerblue]Magma Corgi[/color] for "},
-        {"Noxious Spire", 419430400, "\nYou sold a [color=cornflowerblue]Bane Beetle[/color] for "},
-        {"Ancient Rise", 16777216, "\nYou sold [color=cornflowerblue]The Last[/color] for "},
-        {"Woodlands", -1, "\nYou sold a [color=cornflowerblue]Beaver[/color] for "},
-        {"Maelstrom", -1, "\nYou sold a [color=cornflowerblue]Stranger[/color] for "},
+        {"Hills", &S::Timberwolf, 400,
+         "\nYou sold a [color=cornflowerblue]Timberwolf[/color] for "},
+        {"Volcano", &S::FlamingCorgi, 102400,
+         "\nYou sold a [color=cornflowerblue]Magma Corgi[/color] for "},
+        {"Noxious Spire", &S::BaneBeetle, 419430400,
+         "\nYou sold a [color=cornflowerblue]Bane Beetle[/color] for "},
+        {"Ancient Rise", &S::TheLast, 16777216,
+         "\nYou sold [color=cornflowerblue]The Last[/color] for "},
+        {"Woodlands", &S::Beaver, -1, "\nYou sold a [color=cornflowerblue]Beaver[/color] for "},
+        {"Maelstrom", &S::Stranger, -1, "\nYou sold a [color=cornflowerblue]Stranger[/color] for "},
     };
     for (const Case& c : cases) {
         TestScene s;
@@ -72,7 +105,7 @@ TEST_F(RollsTest, DuplicatePetsSellForTheirGoldPlusGoldCharms) {
         r.Location = c.location;
         r.Power = 12345;
         r.GoldCharms = 3;
-        pets::petOfLocation(c.location)->owned(r) = 1;
+        r.*c.pet = 1;
         s.rng().expect(0, 2500, 0).expect(0, 50, 1);
         r.RollPet();
         const qint64 gold = (c.gold < 0 ? 12345 : c.gold) + 3;
@@ -153,13 +186,7 @@ TEST_F(RollsTest, PetCountTitlesComeAtTheirThresholds) {
     for (const Case& c : cases) {
         TestScene s;
         core::GameManager& r = s.root();
-        int owned = 0;
-        for (const pets::Pet& pet : pets::roster())
-            if (pet.countsForTitles() && owned < c.owned) {
-                pet.owned(r) = 1;
-                ++owned;
-            }
-        ASSERT_EQ(owned, c.owned);
+        own(r, c.owned);
         r.PetTitle();
         for (const char* key : {"The Collector", "The Zookeeper", "The Menagerie",
                                 "The Beast Tamer", "The Beast King"})
@@ -169,7 +196,7 @@ TEST_F(RollsTest, PetCountTitlesComeAtTheirThresholds) {
 }
 
 TEST_F(RollsTest, PetCountTitleTextsKeepTheirOwnSpelling) {
-    ownAll(15);
+    own(root, 15);
     root.Titles["The Collector"] = root.Titles["The Zookeeper"] = 1;
     root.PetTitle();
     EXPECT_TRUE(log().endsWith("\nGained [color=cornflowerblue]The Menagerie[/color]Title"));
@@ -180,9 +207,7 @@ TEST_F(RollsTest, PetCountTitleTextsKeepTheirOwnSpelling) {
     TestScene other;
     other.root().Stranger = other.root().GigaSnail = other.root().Terrorpede = 1;
     other.root().Minotaur = 1;
-    int counted = 0;
-    for (const pets::Pet& pet : pets::roster())
-        if (pet.countsForTitles() && counted < 4) pet.owned(other.root()) = 1, ++counted;
+    own(other.root(), 4);
     other.root().PetTitle();
     EXPECT_EQ(other.root().Titles.value("The Collector"), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace pets;
 
@@ -37,32 +38,61 @@ TEST(PetRoster, EachFlagNameReachesTheGameStateFieldOfThatName) {
     }
 }
 
-TEST(PetRoster, NamesDifferWhereThePetsAreKnownByOtherNames) {
-    struct Row {
-        const char* flag;
-        const char* active;
-        const char* favourite;
-        const char* arena;
-        const char* grant;
-    };
-    const Row rows[] = {
-        {"FlamingCorgi", "Magma Corgi", "Magma Corgi", "Magma Corgi", "Magma Corgi"},
-        {"EnchantedBook", "Book", "Book", "Book", "Enchanted Book"},
-        {"RockhopperPenguin", "Penguin", "Penguin", "Penguin", "Rockhopper Penguin"},
-        {"RaidLeader", "Raid Leader", "Raidleader", "Raidleader", "Raidleader"},
-        {"JackLantern", "Jack The Lantern", "Pumpkin", "Jack Lantern", "Jack Lantern"},
-        {"ManaSprite", "Mana Sprite", "Mana Sprite", "", "Mana Sprite"},
-        {"Chronos", "Chronos", "Chronos", "", ""},
-        {"Stranger", "Stranger", "Stranger", "", "The Stranger"},
-        {"GigaSnail", "Giga-Snail", "", "", ""},
-    };
-    for (const Row& r : rows) {
-        const Pet* p = petByFlag(r.flag);
-        ASSERT_TRUE(p) << r.flag;
-        EXPECT_EQ(p->activeName, r.active);
-        EXPECT_EQ(p->favouriteName, r.favourite);
-        EXPECT_EQ(p->arenaName, r.arena);
-        EXPECT_EQ(p->grantName, r.grant);
+namespace {
+struct Names {
+    const char* flag;
+    const char* active;
+    const char* favourite;
+    const char* arena;
+    const char* grant;
+};
+// Every pet's five names in roster order, written out here rather than read from the roster,
+// so a wrong row in the game's table fails; an empty text: the pet has no such name.
+const Names kNames[] = {
+    {"Timberwolf", "Timberwolf", "Timberwolf", "Timberwolf", "Timberwolf"},
+    {"Treant", "Treant", "Treant", "Treant", "Treant"},
+    {"Toad", "Toad", "Toad", "Toad", "Toad"},
+    {"Scorpion", "Scorpion", "Scorpion", "Scorpion", "Scorpion"},
+    {"FlamingCorgi", "Magma Corgi", "Magma Corgi", "Magma Corgi", "Magma Corgi"},
+    {"ArcaneWisp", "Arcane Wisp", "Arcane Wisp", "Arcane Wisp", "Arcane Wisp"},
+    {"Imp", "Imp", "Imp", "Imp", "Imp"},
+    {"EnchantedBook", "Book", "Book", "Book", "Enchanted Book"},
+    {"Phoenix", "Phoenix", "Phoenix", "Phoenix", "Phoenix"},
+    {"IceRavager", "Ice Ravager", "Ice Ravager", "Ice Ravager", "Ice Ravager"},
+    {"BaneBeetle", "Bane Beetle", "Bane Beetle", "Bane Beetle", "Bane Beetle"},
+    {"TheLast", "The Last", "The Last", "The Last", "The Last"},
+    {"Beaver", "Beaver", "Beaver", "Beaver", "Beaver"},
+    {"RockGolem", "Rock Golem", "Rock Golem", "Rock Golem", "Rock Golem"},
+    {"Squirrel", "Squirrel", "Squirrel", "Squirrel", "Squirrel"},
+    {"ManaSprite", "Mana Sprite", "Mana Sprite", "", "Mana Sprite"},
+    {"RockhopperPenguin", "Penguin", "Penguin", "Penguin", "Rockhopper Penguin"},
+    {"Leprechaun", "Leprechaun", "Leprechaun", "Leprechaun", "Leprechaun"},
+    {"Goblin", "Goblin", "Goblin", "Goblin", "Goblin"},
+    {"Dragon", "Dragon", "Dragon", "Dragon", "Dragon"},
+    {"Bunny", "Bunny", "Bunny", "Bunny", "Bunny"},
+    {"Unicorn", "Unicorn", "Unicorn", "Unicorn", "Unicorn"},
+    {"RaidLeader", "Raid Leader", "Raidleader", "Raidleader", "Raidleader"},
+    {"JackLantern", "Jack The Lantern", "Pumpkin", "Jack Lantern", "Jack Lantern"},
+    {"Krampus", "Krampus", "Krampus", "Krampus", "Krampus"},
+    {"Chronos", "Chronos", "Chronos", "", ""},
+    {"Warbler", "Warbler", "Warbler", "", ""},
+    {"Stranger", "Stranger", "Stranger", "", "The Stranger"},
+    {"GigaSnail", "Giga-Snail", "", "", ""},
+    {"Terrorpede", "Terrorpede", "", "", ""},
+    {"Minotaur", "Minotaur", "", "", ""},
+};
+} // namespace
+
+TEST(PetRoster, EveryPetHasItsFiveNamesInRosterOrder) {
+    ASSERT_EQ(roster().size(), std::size(kNames));
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        const Names& r = kNames[i];
+        const Pet& p = roster()[int(i)];
+        EXPECT_STREQ(p.flagName, r.flag) << "pet " << i + 1;
+        EXPECT_EQ(p.activeName, r.active) << r.flag;
+        EXPECT_EQ(p.favouriteName, r.favourite) << r.flag;
+        EXPECT_EQ(p.arenaName, r.arena) << r.flag;
+        EXPECT_EQ(p.grantName, r.grant) << r.flag;
     }
 }
 
@@ -83,10 +113,11 @@ TEST(PetRoster, FavouriteNamesTurnIntoActiveNames) {
     EXPECT_EQ(activeNameFromFavourite("Book"), "Book");
     EXPECT_EQ(activeNameFromFavourite("Stranger"), "Stranger");
     EXPECT_EQ(activeNameFromFavourite(""), "");
-    // Every favourite name lands on an active name the effects compare with.
-    for (const Pet& p : roster())
-        if (!p.favouriteName.isEmpty())
-            EXPECT_EQ(activeNameFromFavourite(p.favouriteName), p.activeName);
+    // Every favourite name lands on the active name the effects compare with.
+    for (const Names& r : kNames)
+        if (*r.favourite)
+            EXPECT_EQ(activeNameFromFavourite(QString::fromLatin1(r.favourite)), r.active)
+                << r.favourite;
 }
 
 TEST(PetRoster, LocationPetsOfTheLootsPetRoll) {

@@ -180,8 +180,9 @@ TEST(Travel, DungeonsKeepTheLastOpenLocationAndReturnThereWhenKeysRunOut) {
     EXPECT_EQ(s.root().Workload, 2000000);
     EXPECT_EQ(s.root().CharmChance, 300);
     EXPECT_EQ(s.root().MaxRarityRoll, 43);
+    // A line of its own, like every line of the log.
     EXPECT_TRUE(
-        s.root().lootLog().text().endsWith("[color=red]No Dungeon Keys remaining![/color]"));
+        s.root().lootLog().text().endsWith("\n[color=red]No Dungeon Keys remaining![/color]"));
 }
 
 TEST(Travel, AKeyCountTakenToZeroInsideStaysAtZero) {
