@@ -36,6 +36,7 @@ void repairLoaded(core::GameManager& root) {
     if (root.CelestialQuest == 2 && root.CelestialMount == 1) root.CelestialQuest = 3;
     // A fight cut off by leaving: the boss waits to be fought again.
     if (root.bosses().Spawning == 3) root.bosses().Spawning = 2;
+    root.bosses().repairLoadedSpawn();
 
     for (auto& slot : root.Slots)
         if (slot.second >= kGearCap) slot.second = 1;

@@ -76,13 +76,13 @@ void Polls::updateCheckCompleted(bool success, const QJsonValue& data) {
     if (!success) return;
     const QJsonValue seen = saves_.ServerTime.toObject().value(QStringLiteral("preferredVersion"));
     if (data.toObject().value(QStringLiteral("preferredVersion")) == seen) return;
-    core::AutoGrinder& grinder = root_.autoGrinder();
-    // Only the flag: the grinder's caption and the grind buttons stay as they were.
-    if (grinder.Toggled == 1) grinder.Toggled = 0;
+    // Switched off as its button does, so its caption and the grind buttons say so too.
+    root_.autoGrinder().switchOff();
     if (auto* save = root_.canvas()->require<engine::Button>(
             QStringLiteral("Navigation/VboxRight/SaveButton")))
         save->press();
-    root_.townTimer().setPaused(true);
+    // Held while the window is open; its close gives the town back.
+    root_.holds().take(core::HoldOwner::UpdateWindow, {core::Held::TownTimer});
     UpdateWindow->show();
     UpdateButton2->setDisabled(true);
     noButtonTimer_->start();
@@ -94,6 +94,7 @@ void Polls::_on_no_button_timer_timeout() {
 
 void Polls::_on_update_button_2_pressed() {
     UpdateWindow->hide();
+    root_.holds().releaseAll(core::HoldOwner::UpdateWindow);
     updateTimer_->start();
 }
 

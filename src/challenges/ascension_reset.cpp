@@ -69,22 +69,24 @@ bool Crucible::fullCompletion() const {
     return true;
 }
 
-void Crucible::freezeRun() {
-    core::GameManager& g = root_;
-    g.autoGrinder().Toggled = 0;
-    g.autoGrinder().setDisabled(true);
-    g.grindButton().setDisabled(true);
-    g.grindButton2().setDisabled(true);
-    g.logButton().setDisabled(true);
-    if (auto* toggle = g.logButton().require<engine::Button>(QStringLiteral("ToggleButton")))
-        toggle->setDisabled(true);
-    if (shell::Navigation* nav = navigation(g)) nav->MenuButton->setDisabled(true);
-    for (const char* name : {"KeyButton", "BossButton", "CrucibleButtonMS", "GatheringButton",
-                             "TownButton", "GoldButton", "RitualButton"})
-        if (auto* b = g.canvas()->require<engine::Button>(QLatin1String(name)))
-            b->setDisabled(true);
+namespace {
+// What the freeze stops, for the ascension and for the ending alike.
+constexpr std::initializer_list<core::Held> kFrozen = {
+    core::Held::GrindButtons, core::Held::AutoGrinder, core::Held::LootLogButtons,
+    core::Held::Menu,         core::Held::Shortcuts,   core::Held::TownTimer};
+} // namespace
+
+bool Crucible::frozen() const {
+    const core::Holds& holds = root_.holds();
+    return holds.holds(core::HoldOwner::AscensionFreeze, core::Held::Menu) ||
+           holds.holds(core::HoldOwner::Ending, core::Held::Menu);
+}
+
+void Crucible::freezeRun(core::HoldOwner owner) {
+    // Switched off through its own handler, so its caption and the grind buttons say "off".
+    root_.autoGrinder().switchOff();
+    root_.holds().take(owner, kFrozen);
     AscendButton->setDisabled(true);
-    g.townTimer().setPaused(true);
 }
 
 void Crucible::closeEverything() {
@@ -95,14 +97,19 @@ void Crucible::closeEverything() {
 }
 
 void Crucible::_on_yes_ascend_pressed() {
-    freezeRun();
+    AscendConfirm->hide();
+    // One reset a scene: the reload after the ascension save ends the scene, and until then
+    // a second "Yes" would count a second ascension.
+    if (ResetStarted != 0 || EndingWait->running()) return;
+
+    economy::EndingButton* end = ending(root_);
+    const bool toEnding = end && end->EndingRunning == 0 && fullCompletion();
+    freezeRun(toEnding ? core::HoldOwner::Ending : core::HoldOwner::AscensionFreeze);
     if (auto* map = root_.canvas()->require<shell::WorldMap>(QStringLiteral("Map")))
         if (engine::Button* hills = map->lowTierButton(QStringLiteral("HillsButton")))
             hills->press();
 
-    economy::EndingButton* end = ending(root_);
-    const bool endingStarted = end && end->EndingRunning != 0;
-    if (end && !endingStarted && fullCompletion()) {
+    if (toEnding) {
         closeEverything();
         disconnect(EndingWait, nullptr, this, nullptr);
         connect(EndingWait, &engine::Timer::timeout, this, [this] {
@@ -112,6 +119,9 @@ void Crucible::_on_yes_ascend_pressed() {
         EndingWait->start();
         return;
     }
+    ResetStarted = 1;
+    // What is left of the ending's chain would write over the new run.
+    if (end) end->cancel();
     resetRun();
     closeEverything();
     if (auto* cinematic = root_.canvas()->require<economy::AscensionCinematic>(
@@ -121,11 +131,14 @@ void Crucible::_on_yes_ascend_pressed() {
 
 void Crucible::_on_no_ascend_pressed() {
     AscendConfirm->hide();
+    // After the ending the run goes on: the ending gives back what it froze.
+    economy::EndingButton* end = ending(root_);
+    if (end && end->EndingRunning != 0) root_.holds().releaseAll(core::HoldOwner::Ending);
 }
 
 void Crucible::resetRun() {
     core::GameManager& g = root_;
-    g.autoGrinder().Toggled = 0;
+    g.autoGrinder().switchOff();
 
     Bosses& b = g.bosses();
     b.Lives = 3;

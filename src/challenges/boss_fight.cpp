@@ -36,7 +36,7 @@ void Bosses::_on_face_boss_pressed() {
     Instructions->setText(QStringLiteral("Memorize!"));
     BossIconTimer->start();
     Spawning = 3;
-    root_.randomEvent().RandomEventTimer->setPaused(true);
+    root_.holds().take(core::HoldOwner::BossFight, {core::Held::EventTimer});
 }
 
 void Bosses::getReadyCountdown() {

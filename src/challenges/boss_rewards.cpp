@@ -33,7 +33,7 @@ void Bosses::kill() {
     const core::LootLogFiltering& filters = root_.lootLogFiltering();
     core::LootLog& log = root_.lootLog();
 
-    root_.randomEvent().RandomEventTimer->setPaused(false);
+    root_.holds().release(core::HoldOwner::BossFight, {core::Held::EventTimer});
     Lives = 3;
     Repeating = 0;
     Spawning = 0;

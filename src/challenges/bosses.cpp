@@ -162,6 +162,13 @@ void Bosses::_on_cancel_spawn_pressed() {
     Spawning = 0;
 }
 
+void Bosses::repairLoadedSpawn() {
+    if (Spawning == 0 || currentInfo()) return;
+    _on_cancel_spawn_pressed();
+    MaxBar = 0;
+    NumberOfIcons = 0;
+}
+
 void Bosses::countdown() {
     if (root_.ChronosActive == 1) MaxBar -= 0.016;
     CurrentBar = root_.services().clock.unixTimeFine();

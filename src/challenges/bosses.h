@@ -112,6 +112,9 @@ public:
     void _on_toxicon_button_pressed() { chooseBoss(11); }
     void _on_the_first_button_pressed() { chooseBoss(12); }
     void _on_spawn_boss_pressed();
+    // After a load: a spawn, ready boss or fight of a boss outside the roster goes back to
+    // no spawn, as a cancel leaves it, so the list of bosses shows again.
+    void repairLoadedSpawn();
     void _on_cancel_spawn_pressed();
 
     // The fight (boss_fight.cpp).

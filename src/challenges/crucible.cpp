@@ -133,7 +133,7 @@ void Crucible::frameUpdate() {
         } else {
             if (callout_)
                 callout_->setText(QStringLiteral("[center][font_size=30]Crucible:\nAscend"));
-            AscendButton->setDisabled(false);
+            AscendButton->setDisabled(frozen());
         }
         if (callout_) callout_->show();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/holds.h"
 #include "engine/button.h"
 #include "engine/control.h"
 #include "engine/label.h"
@@ -28,13 +29,16 @@ public:
     qint64 DemandMax = 5000;
     qint64 DemandCurrent = 0;
     qint64 DemandPower = 4;
+    // 1 once "Yes" has reset the run; a scene resets once.
+    qint64 ResetStarted = 0;
 
     // One sold item of gear power `Power` offered to the current demand.
     void DemandUp(qint64 Power);
     void _on_ascend_button_pressed();
-    // The confirmation's answers (ascension_reset.cpp): "Yes" freezes the run and either
-    // starts the ending (everything done, once per scene) or resets the run for the next
-    // ascension; "No" only closes the confirmation.
+    // The confirmation's answers (ascension_reset.cpp): "Yes" closes the confirmation,
+    // freezes the run and either starts the ending (everything done, once per scene) or
+    // resets the run for the next ascension, at most once per scene. "No" closes the
+    // confirmation; after the ending it also gives back what the ending froze.
     void _on_yes_ascend_pressed();
     void _on_no_ascend_pressed();
     // Everything the ending asks for: titles, tools, ascensions, pets, trophies and steeds.
@@ -55,7 +59,9 @@ public:
 
 private:
     void frameUpdate();
-    void freezeRun();
+    void freezeRun(core::HoldOwner owner);
+    // The freeze of "Yes" or of the ending stands.
+    bool frozen() const;
     void resetRun();
     void closeEverything();
 

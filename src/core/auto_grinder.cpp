@@ -66,6 +66,10 @@ void AutoGrinder::_on_auto_grinder_pressed() {
     root_.grindButton().setText(QStringLiteral("Grind"));
 }
 
+void AutoGrinder::switchOff() {
+    if (Toggled == 1) _on_auto_grinder_pressed();
+}
+
 void AutoGrinder::_on_chronos_timer_timeout() {
     Delay = kDelay;
     root_.ChronosActive = 2;

@@ -27,6 +27,8 @@ public:
     engine::Timer* ChronosCooldown;
 
     void _on_auto_grinder_pressed();
+    // Switches the grinder off as its button does, when it is on.
+    void switchOff();
     void _on_chronos_timer_timeout();
     void _on_chronos_cooldown_timeout();
 

@@ -71,6 +71,7 @@ GameManager::GameManager(engine::Services services, QObject* parent)
     connect(scorpionTimer_, &engine::Timer::timeout, this,
             &GameManager::_on_scorpion_timer_timeout);
     connect(townTimer_, &engine::Timer::timeout, this, &GameManager::_on_town_timer_timeout);
+    holds_.attach(Held::TownTimer, townTimer_);
 
     buildMainScreen();
 }
@@ -96,6 +97,9 @@ void GameManager::buildMainScreen() {
     grindButton2_ = new engine::Button(QStringLiteral("GrindButton2"), canvas_);
     connect(grindButton_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
     connect(grindButton2_, &engine::Button::pressed, this, &GameManager::_on_grind_button_pressed);
+    holds_.attach(Held::GrindButtons, grindButton_);
+    holds_.attach(Held::GrindButtons, grindButton2_);
+    holds_.attach(Held::AutoGrinder, autoGrinder_);
 
     auto* equipment = new engine::Control(QStringLiteral("Equipment"), canvas_);
     for (const QString& slot : SlotNames) {

@@ -3,6 +3,7 @@
 #include "core/developer_access.h"
 #include "core/feature_links.h"
 #include "core/game_state.h"
+#include "core/holds.h"
 #include "engine/node.h"
 #include "engine/services.h"
 
@@ -74,6 +75,10 @@ public:
     engine::RandomSource& rng() { return services_.rng; }
     engine::Platform& platform() { return services_.platform; }
     engine::Node* canvas() const { return canvas_; }
+    // The holds that features take on the grind buttons, the menu, the shortcuts and the
+    // timers of the scene.
+    Holds& holds() { return holds_; }
+    const Holds& holds() const { return holds_; }
 
     // Who may open the developer menu; nobody outside a developer build.
     DeveloperAccess developerAccess = DeveloperAccess::fromBuild();
@@ -191,6 +196,7 @@ private:
 
     engine::Services services_;
     engine::Node* canvas_;
+    Holds holds_;
 
     CharacterStats* characterStats_ = nullptr;
     engine::Button* keyButton_ = nullptr;

@@ -69,6 +69,8 @@ EndingButton::EndingButton(core::GameManager& root, engine::Node* canvas)
 }
 
 void EndingButton::_on_pressed() {
+    // Once a scene: a second start would run a second chain beside the first.
+    if (EndingRunning != 0) return;
     EndingRunning = 1;
     if (root_.DeificCount >= kSkipFrom) {
         SkipEndingButton->show();
@@ -86,11 +88,21 @@ void EndingButton::_on_pressed() {
         auto* wait = new engine::Timer(root_.loop(), QStringLiteral("Wait"), this, seconds, true);
         connect(wait, &engine::Timer::timeout, this, step);
         wait->start();
+        waits_.append(wait);
     };
     for (const Fragment& f : monologue())
         after(f.at, [this, text = f.text] { root_.lootLog().appendText(QString::fromUtf8(text)); });
     after(kTitleAt, [this] { titleStep(); });
     after(kConfirmAt, [this] { openConfirmation(); });
+}
+
+void EndingButton::cancel() {
+    for (const QPointer<engine::Timer>& wait : std::as_const(waits_))
+        if (wait) {
+            wait->stop();
+            wait->deleteLater();
+        }
+    waits_.clear();
 }
 
 void EndingButton::titleStep() {

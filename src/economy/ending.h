@@ -2,16 +2,22 @@
 
 #include "engine/button.h"
 
+#include <QList>
+#include <QPointer>
+
 namespace core {
 class GameManager;
+}
+namespace engine {
+class Timer;
 }
 
 namespace economy {
 
 // The game's closing scene "Canvas/EndingButton": the crucible presses it once everything is
 // done. It empties and enlarges the loot log, writes a farewell there over some 80 seconds,
-// grants "The Deific" and opens the ascension confirmation again. Nothing stops the chain
-// but a reload of the main scene.
+// grants "The Deific" and opens the ascension confirmation again. The chain runs on after a
+// skip; only the ascension reset (or a reload of the main scene) cancels what is left of it.
 class EndingButton : public engine::Button {
     Q_OBJECT
     // Read by the loot log's double click, which leaves the log as the ending set it.
@@ -30,6 +36,8 @@ public:
 
     void _on_pressed();
     void _on_skip_ending_button_pressed();
+    // Stops what is left of the chain: no more lines, no title step, no confirmation.
+    void cancel();
 
     // The farewell's fragments and when each is written (seconds from the start).
     struct Fragment {
@@ -43,6 +51,8 @@ private:
     void openConfirmation();
 
     core::GameManager& root_;
+    // The chain's one-shot waits still to come.
+    QList<QPointer<engine::Timer>> waits_;
 };
 
 } // namespace economy

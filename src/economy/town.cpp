@@ -84,8 +84,11 @@ void Town::_on_name_town_callout_pressed() {
 }
 
 void Town::frameUpdate() {
-    // Whatever resumed the timer elsewhere, a town without a name does not tick.
-    if (root_.TownName.isEmpty()) root_.townTimer().setPaused(true);
+    // A town without a name does not tick.
+    if (root_.TownName.isEmpty())
+        root_.holds().take(core::HoldOwner::NamelessTown, {core::Held::TownTimer});
+    else
+        root_.holds().release(core::HoldOwner::NamelessTown, {core::Held::TownTimer});
     NameTownCallout->setVisible(root_.TownName.isEmpty());
     nameTown->frameUpdate();
     grantTitles();

@@ -36,7 +36,7 @@ void NameTown::_on_button_pressed() {
     view_.Calibrate();
     view_.ShowTownName = 0;
     hide();
-    root_.townTimer().setPaused(false);
+    root_.holds().release(core::HoldOwner::NamelessTown, {core::Held::TownTimer});
 }
 
 void NameTown::frameUpdate() {

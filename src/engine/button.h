@@ -7,7 +7,8 @@ namespace engine {
 
 // A push or toggle button. press() is a press raised by the program and always runs the
 // handlers; click() is the player's press and is ignored while the button is disabled or
-// hidden.
+// hidden. A button is disabled while its own flag is set or while it is held: the hold is
+// kept apart, so that the button's own enable never lifts somebody else's hold.
 class Button : public Control {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -26,9 +27,17 @@ public:
     void setIcon(const QString& i) {
         if (assignIfChanged(icon_, i)) emit iconChanged();
     }
-    bool disabled() const { return disabled_; }
+    bool disabled() const { return disabled_ || held_; }
     void setDisabled(bool d) {
-        if (assignIfChanged(disabled_, d)) emit disabledChanged();
+        const bool was = disabled();
+        disabled_ = d;
+        if (was != disabled()) emit disabledChanged();
+    }
+    bool held() const { return held_; }
+    void setHeld(bool h) {
+        const bool was = disabled();
+        held_ = h;
+        if (was != disabled()) emit disabledChanged();
     }
     bool toggleMode() const { return toggleMode_; }
     void setToggleMode(bool t) {
@@ -48,7 +57,7 @@ public:
     }
     // The player's press: nothing happens on a disabled or hidden button.
     Q_INVOKABLE void click() {
-        if (disabled_ || !visible()) return;
+        if (disabled() || !visible()) return;
         press();
     }
 
@@ -65,6 +74,7 @@ private:
     QString text_;
     QString icon_;
     bool disabled_ = false;
+    bool held_ = false;
     bool toggleMode_ = false;
     bool checked_ = false;
 };

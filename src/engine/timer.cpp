@@ -45,8 +45,14 @@ void Timer::setPaused(bool p) {
     emit stateChanged();
 }
 
+void Timer::setHeld(bool h) {
+    if (held_ == h) return;
+    held_ = h;
+    emit stateChanged();
+}
+
 void Timer::tick(double delta, qint64 frame) {
-    if (!running_ || paused_ || startFrame_ == frame) return;
+    if (!running_ || paused() || startFrame_ == frame) return;
     timeLeft_ -= delta;
     if (timeLeft_ > kEpsilon) return;
     if (oneShot_) {

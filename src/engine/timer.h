@@ -8,7 +8,9 @@ class FrameLoop;
 
 // A countdown on the frame loop. One-shot timers stop after firing; repeating ones start
 // over with their full period (any overshoot of the last frame is dropped). Pausing keeps
-// the time left. A new period set while running applies from the next start.
+// the time left. A new period set while running applies from the next start. A timer also
+// stands still while it is held; the hold is kept apart from its own pause, so neither lifts
+// the other.
 class Timer : public Node {
     Q_OBJECT
     Q_PROPERTY(double timeLeft READ timeLeft NOTIFY stateChanged)
@@ -28,8 +30,10 @@ public:
     bool oneShot() const { return oneShot_; }
     void setOneShot(bool o) { oneShot_ = o; }
 
-    bool paused() const { return paused_; }
+    bool paused() const { return paused_ || held_; }
     void setPaused(bool p);
+    bool held() const { return held_; }
+    void setHeld(bool h);
 
     // Seconds until the next timeout; 0 when stopped.
     double timeLeft() const { return running_ ? timeLeft_ : 0.0; }
@@ -50,6 +54,7 @@ private:
     bool oneShot_;
     bool running_ = false;
     bool paused_ = false;
+    bool held_ = false;
     qint64 startFrame_ = -1;
 };
 

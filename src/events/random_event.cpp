@@ -46,6 +46,8 @@ RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
         keyButtons_.append(root.require<engine::Control>(
             QStringLiteral("Canvas/Store/DungeonUnlocks/") + d.storeButton));
 
+    // A boss fight holds the event timer while it lasts.
+    root.holds().attach(core::Held::EventTimer, RandomEventTimer);
     connect(RandomEventTimer, &engine::Timer::timeout, this,
             &RandomEvent::_on_random_event_timer_timeout);
     connect(RandomEventDespawn, &engine::Timer::timeout, this,
@@ -80,9 +82,8 @@ void RandomEvent::showEvent(const EventSetUp& event) {
     open_ = true;
     shownTitle_ = event.title;
     if (root_.RandomEventSound == 1) root_.RandomEventSoundPlayer().play();
-    root_.townTimer().setPaused(true);
-    root_.grindButton().setDisabled(true);
-    root_.grindButton2().setDisabled(true);
+    root_.holds().take(core::HoldOwner::RandomEvent,
+                       {core::Held::GrindButtons, core::Held::TownTimer});
     Title->setText(event.title);
     root_.loop().slidePosition(this, kShown, engine::Easing::InOut);
     Body->setVisibleCharacters(0);
@@ -247,9 +248,8 @@ void RandomEvent::ResetRandomEvent() {
     shownTitle_.clear();
     endAutoPick();
     Body->clear();
-    root_.townTimer().setPaused(false);
-    root_.grindButton().setDisabled(false);
-    root_.grindButton2().setDisabled(false);
+    // Only the event's own hold: a freeze, the update window or a nameless town keep theirs.
+    root_.holds().releaseAll(core::HoldOwner::RandomEvent);
     startEventTimer();
     setPosition(kParked);
     // An option taken while the slide in still runs: that slide would carry the panel back on

@@ -76,6 +76,7 @@ Navigation::Navigation(core::GameManager& root, engine::Node* parent)
             if (auto* c = logButton->find<engine::Control>(QString::fromLatin1(name)))
                 c->setSize(kLogSmall);
     }
+    attachHolds();
 
     // The start: the menu's panels wait off screen on the right.
     for (const char* name : kMenuList)
@@ -142,6 +143,19 @@ void Navigation::buildEntries() {
     for (engine::Control* c : Controls{GrindButton, DebugButton, DebugMenu, CloseAllMenus,
                                        CloseAllMenus2, Button12, Changelog, DogButton})
         c->hide();
+}
+
+void Navigation::attachHolds() {
+    core::Holds& holds = root_.holds();
+    holds.attach(core::Held::Menu, MenuButton);
+    for (engine::Control* group : {VboxLeft, VboxLeft2})
+        for (engine::Button* b : group->findChildren<engine::Button*>(Qt::FindDirectChildrenOnly))
+            holds.attach(core::Held::Menu, b);
+    if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton"))) {
+        holds.attach(core::Held::LootLogButtons, logButton);
+        holds.attach(core::Held::LootLogButtons,
+                     logButton->find<engine::Button>(QStringLiteral("ToggleButton")));
+    }
 }
 
 engine::Control* Navigation::panel(const QString& name) const {

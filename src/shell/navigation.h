@@ -165,6 +165,8 @@ public:
 
 private:
     void buildEntries();
+    // The menu's entries and the loot log's buttons join the holds of the root.
+    void attachHolds();
     void wireEntries();
     void wireOpeners();
     void wireWelcomeBack();

@@ -60,8 +60,10 @@ ShortcutButtons::ShortcutButtons(core::GameManager& root, Navigation& nav, engin
         {SteedButton, &ShortcutButtons::_on_steed_button_pressed},
         {MapDungeonButton, &ShortcutButtons::_on_map_dungeon_button_pressed},
     };
-    for (const auto& [button, handler] : handlers)
+    for (const auto& [button, handler] : handlers) {
         connect(button, &engine::Button::pressed, this, handler);
+        root.holds().attach(core::Held::Shortcuts, button);
+    }
     connect(GatheringTimer, &engine::Timer::timeout, this,
             &ShortcutButtons::_on_gathering_timer_timeout);
     // Made after the root, so this runs after its frame update and has the last word on
@@ -143,6 +145,8 @@ KeyHandler::KeyHandler(core::GameManager& root, Navigation& nav)
 
 bool KeyHandler::keyDown(int key) {
     if (Setup != 1 || root_.platform().osName() == u"Android") return false;
+    // The keys go with the on-screen shortcuts: while those are held, no key opens anything.
+    if (root_.holds().isHeld(core::Held::Shortcuts)) return false;
     struct Shortcut {
         engine::Button* entry;
         bool lockable;

@@ -190,6 +190,7 @@ TEST(CloudLoad, LoadTimeRepairs) {
     record["Chest"] = 999999999;
     record["Legs"] = 16777216;
     record["Spawning"] = 3;
+    record["CurrentBoss"] = 1;
     record["CurrentBar"] = 12345;
     record["SteedFeed"] = 57; // no "SteedFeedFix" yet
     record["RadiantQuest"] = 2;

@@ -33,7 +33,8 @@ TEST(VersionPoll, TheVersionSeenAtLoginNeverOpensTheWindow) {
     PanelsScene s(world("Release 9.99", ""));
     s.addPlayer("Ann", "pw");
     s.start("Ann", "pw", "Release 9.99");
-    s.root().townTimer().setPaused(false);
+    s.root().TownName = QStringLiteral("Oakrest");
+    s.frames(1);
     s.root().autoGrinder().Toggled = 1;
     versionTick(s);
     EXPECT_FALSE(polls(s).UpdateWindow->visible());
@@ -42,17 +43,25 @@ TEST(VersionPoll, TheVersionSeenAtLoginNeverOpensTheWindow) {
     EXPECT_EQ(s.root().CurrentlySaving, 0);
 }
 
-TEST(VersionPoll, ANewReleaseStopsTheGrinderSavesPausesTheTownAndOpensTheWindow) {
+TEST(VersionPoll, ANewReleaseStopsTheGrinderSavesAndHoldsTheTownWhileTheWindowIsOpen) {
     PanelsScene s(world("Release 1.62", ""));
     s.addPlayer("Ann", "pw");
     s.start("Ann", "pw");
-    s.root().townTimer().setPaused(false);
-    s.root().autoGrinder().Toggled = 1;
-    const QString caption = s.root().autoGrinder().text();
+    s.root().TownName = QStringLiteral("Oakrest");
+    s.frames(1);
+    ASSERT_FALSE(s.root().townTimer().paused());
+    core::AutoGrinder& grinder = s.root().autoGrinder();
+    grinder.show();
+    grinder.click();
+    s.frames(1);
+    ASSERT_TRUE(s.root().grindButton().disabled());
     versionTick(s);
     account::Polls& p = polls(s);
-    EXPECT_EQ(s.root().autoGrinder().Toggled, 0);
-    EXPECT_EQ(s.root().autoGrinder().text(), caption) << "only the flag changes";
+    // Switched off as by its button: the captions and the grind buttons say "off".
+    EXPECT_EQ(grinder.Toggled, 0);
+    EXPECT_EQ(grinder.text(), "Auto-Grinder: off");
+    EXPECT_EQ(s.root().grindButton().text(), "Grind");
+    EXPECT_FALSE(s.root().grindButton().disabled());
     EXPECT_EQ(s.root().CurrentlySaving, 1) << "the save button's upload has started";
     EXPECT_TRUE(s.root().townTimer().paused());
     EXPECT_TRUE(p.UpdateWindow->visible());
@@ -69,11 +78,16 @@ TEST(VersionPoll, ANewReleaseStopsTheGrinderSavesPausesTheTownAndOpensTheWindow)
     p.UpdateButton2->click();
     EXPECT_FALSE(p.UpdateWindow->visible());
     EXPECT_TRUE(p.updateTimer().running());
-    EXPECT_TRUE(s.root().townTimer().paused()) << "nothing here resumes the town";
+    EXPECT_FALSE(s.root().townTimer().paused()) << "the closed window gives the town back";
 
-    // The difference stays: the next tick opens the window again.
+    // The difference stays: the next tick opens the window again, and a nameless town stays
+    // held after it closes.
     versionTick(s);
     EXPECT_TRUE(p.UpdateWindow->visible());
+    s.root().TownName.clear();
+    s.frames(int(account::Polls::kNoButtonSeconds * 60));
+    p.UpdateButton2->click();
+    EXPECT_TRUE(s.root().townTimer().paused());
 }
 
 TEST(VersionPoll, OnlyGravelmossMeetsTheRatOnOneTickInFive) {

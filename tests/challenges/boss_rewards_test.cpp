@@ -63,7 +63,8 @@ struct KillScene : BossScene {
 
 TEST(BossKill, SnorgPaysItsRollsAndACommonItemThenReturnsToTheListUnpaused) {
     KillScene s;
-    s.root().randomEvent().RandomEventTimer->setPaused(true);
+    // The fight's own hold, as facing the boss takes it.
+    s.root().holds().take(core::HoldOwner::BossFight, {core::Held::EventTimer});
     s.atLastHit(1, "RatKingButton", 3, 420);
     const qint64 gold = s.root().Gold;
     s.expectHitAndDrop({0, 4, 0}, 2, true);

@@ -4,6 +4,8 @@
 #include "challenges/bosses.h"
 #include "engine/button.h"
 #include "engine/rich_label.h"
+#include "engine/timer.h"
+#include "events/random_event.h"
 #include "fake_http_server.h"
 #include "load_scene.h"
 
@@ -88,4 +90,30 @@ TEST(BossSave, AFightCutOffComesBackReadyWithItsHealthAndThreeLives) {
     second.loop.advance(1);
     EXPECT_EQ(second.find<engine::RichLabel>("Canvas/Bosses/BossFight/Lives").text(), "Lives: 3/3");
     EXPECT_EQ(b.Spawning, 3);
+}
+
+TEST(BossSave, ALoadedBossOutsideTheRosterGoesBackToNoSpawn) {
+    // The record's boss is none of the twelve: 13 is out of range and loads as no boss.
+    for (qint64 spawning : {1, 2, 3}) {
+        SCOPED_TRACE(spawning);
+        QJsonObject record = savedRecord();
+        record["Spawning"] = double(spawning);
+        record["CurrentBoss"] = 13;
+        record["MaxBar"] = challenges::Bosses::kReadyMaxBar;
+        record["NumberOfIcons"] = 4;
+        LoadScene scene(record);
+        scene.loop.advance(1);
+        challenges::Bosses& b = scene.root().bosses();
+        EXPECT_EQ(b.Spawning, 0);
+        EXPECT_EQ(b.CurrentBoss, 0);
+        EXPECT_TRUE(scene.find<engine::Control>("Canvas/Bosses/BossList").visible());
+        EXPECT_FALSE(scene.find<engine::Control>("Canvas/Bosses/FaceBoss").visible());
+        EXPECT_TRUE(scene.root().randomEvent().RandomEventTimer->running());
+        EXPECT_FALSE(scene.root().randomEvent().RandomEventTimer->paused());
+        // The next save writes the repaired state.
+        const QJsonObject saved = account::saveRecord(scene.root(), LoadScene::kNow);
+        EXPECT_EQ(saved["Spawning"].toInteger(), 0);
+        EXPECT_EQ(saved["CurrentBoss"].toInteger(), 0);
+        EXPECT_EQ(saved["NumberOfIcons"].toInteger(), 0);
+    }
 }

@@ -13,8 +13,10 @@
 #include "economy/wheel.h"
 #include "engine/markup.h"
 #include "engine/timer.h"
+#include "events/random_event.h"
 #include "pets/steeds.h"
 #include "shell/navigation.h"
+#include "shell/shortcuts.h"
 #include "test_scene.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +336,7 @@ TEST_F(AscensionTest, TheEndingPlaysInsteadOfTheResetAndOpensTheConfirmationAgai
     root.Slots["Helmet"] = 67108864;
     root.lootLog().appendText(QStringLiteral("\nold line"));
     yes();
+    EXPECT_FALSE(crucible.AscendConfirm->visible());
     EXPECT_EQ(root.DeificCount, 9);
     EXPECT_EQ(root.Slots.value("Helmet"), 67108864);
     EXPECT_FALSE(cinematic.visible());
@@ -355,7 +358,6 @@ TEST_F(AscensionTest, TheEndingPlaysInsteadOfTheResetAndOpensTheConfirmationAgai
 
     seconds(3);
     EXPECT_TRUE(root.lootLog().text().startsWith("[font_size=25]And so, "));
-    crucible.AscendConfirm->hide();
     seconds(84.5 - 3.25);
     EXPECT_EQ(root.Mills, 0);
     EXPECT_EQ(root.Titles.value("The Deific"), 1);
@@ -386,16 +388,155 @@ TEST_F(AscensionTest, FromTheTenthAscensionTheEndingCanBeSkipped) {
     EXPECT_FALSE(root.grindButton().visible());
     EXPECT_FALSE(root.autoGrinder().visible());
 
-    crucible.AscendConfirm->hide();
+    EXPECT_FALSE(crucible.AscendConfirm->visible());
     ending.SkipEndingButton->click();
     EXPECT_EQ(root.Mills, 0);
     EXPECT_TRUE(crucible.AscendConfirm->visible());
 
     // The monologue runs on; an owned title brings no pop-up and no line.
-    crucible.AscendConfirm->hide();
+    crucible.NoAscend->click();
     const int pops = root.notification().plays();
     seconds(90);
     EXPECT_EQ(root.notification().plays(), pops);
     EXPECT_FALSE(root.lootLog().text().contains("Title"));
     EXPECT_TRUE(crucible.AscendConfirm->visible());
+}
+
+namespace {
+
+// The panels the keys and shortcuts below would open.
+const char* const kShortcutPanels[] = {"Map", "Crucible", "Pets", "Steeds", "Store", "Town"};
+
+bool anyPanelOpen(TestScene& scene) {
+    for (const char* name : kShortcutPanels)
+        if (scene.find<engine::Control>(QStringLiteral("Canvas/") + QLatin1String(name))
+                .position() == shell::Navigation::kPanelOpen)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(AscensionTest, YesClosesTheConfirmationAndResetsOnceAScene) {
+    root.DeificCount = 2;
+    yes();
+    EXPECT_FALSE(crucible.AscendConfirm->visible());
+    EXPECT_EQ(root.DeificCount, 3);
+    // A second answer, whether the confirmation was opened again or pressed by program.
+    crucible.YesAscend->press();
+    crucible._on_ascend_button_pressed();
+    crucible.YesAscend->click();
+    EXPECT_EQ(root.DeificCount, 3);
+    EXPECT_FALSE(crucible.AscendConfirm->visible());
+}
+
+TEST_F(AscensionTest, DuringTheFreezeNoKeyOrShortcutOpensAnything) {
+    auto& keys = scene.find<shell::KeyHandler>("KeyHandler");
+    seconds(shell::KeyHandler::kStartUpSeconds);
+    auto& shortcuts = scene.find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
+    auto& nav = scene.find<shell::Navigation>("Canvas/Navigation");
+    // Both freezes: the one before a reset and the one that lasts through the ending.
+    for (bool toEnding : {false, true}) {
+        SCOPED_TRACE(toEnding ? "the ending" : "the reset");
+        TestScene fresh;
+        fresh.rng().fallBackTo(7);
+        core::GameManager& g = fresh.root();
+        g.monolith().pickTimer()->stop();
+        for (auto& slot : g.Slots)
+            slot.second = 16777216;
+        if (toEnding) completeEverything(g);
+        g.crucible().WhichDemand = 13;
+        fresh.advance(int(shell::KeyHandler::kStartUpSeconds * kFps) + 1);
+        g.crucible().AscendButton->click();
+        g.crucible().YesAscend->click();
+        fresh.advance(int((toEnding ? 3.5 : 1) * kFps));
+        auto& k = fresh.find<shell::KeyHandler>("KeyHandler");
+        for (int key : {Qt::Key_M, Qt::Key_Space, Qt::Key_U, Qt::Key_Escape, Qt::Key_T})
+            EXPECT_FALSE(k.keyDown(key)) << key;
+        auto& s = fresh.find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
+        for (engine::Button* b :
+             {s.KeyButton, s.BossButton, s.CrucibleButtonMS, s.GatheringButton, s.TownButton,
+              s.GoldButton, s.RitualButton, s.PetButton, s.SteedButton, s.MapDungeonButton}) {
+            EXPECT_TRUE(b->disabled()) << b->name().toStdString();
+            b->click();
+        }
+        fresh.advance(30);
+        EXPECT_FALSE(anyPanelOpen(fresh));
+        auto& n = fresh.find<shell::Navigation>("Canvas/Navigation");
+        EXPECT_TRUE(n.MenuButton->disabled());
+        EXPECT_EQ(n.opened, 0);
+        EXPECT_FALSE(g.crucible().AscendConfirm->visible());
+    }
+    // Outside a freeze the same keys work.
+    EXPECT_TRUE(keys.keyDown(Qt::Key_M));
+    EXPECT_FALSE(shortcuts.PetButton->disabled());
+    EXPECT_EQ(nav.opened, 0);
+}
+
+TEST_F(AscensionTest, AResetCancelsWhatIsLeftOfTheEndingsChain) {
+    completeEverything(root);
+    root.DeificCount = 10;
+    yes();
+    seconds(3.05);
+    ending.SkipEndingButton->click();
+    ASSERT_TRUE(crucible.AscendConfirm->visible());
+    crucible.YesAscend->click();
+    EXPECT_EQ(root.DeificCount, 11);
+    ASSERT_TRUE(cinematic.visible());
+    // The offer "30Town", taken as the cut-scene's offer panel shows it.
+    cinematic.Typing = 1;
+    offers.show();
+    offers.OfferButtons[0]->setOffer(QStringLiteral("30Town"));
+    offers.OfferButtons[0]->click();
+    ASSERT_EQ(root.Mills, 30);
+    seconds(95);
+    EXPECT_EQ(root.Mills, 30);
+    EXPECT_FALSE(crucible.AscendConfirm->visible());
+    crucible.YesAscend->click();
+    EXPECT_EQ(root.DeificCount, 11);
+}
+
+TEST_F(AscensionTest, NoAfterTheEndingGivesBackTheGrindTheMenuAndTheTown) {
+    completeEverything(root);
+    root.TownName = QStringLiteral("Oakrest");
+    yes();
+    seconds(3.05);
+    ASSERT_EQ(ending.EndingRunning, 1);
+    EXPECT_TRUE(root.townTimer().paused());
+    seconds(EndingButton::kConfirmAt);
+    ASSERT_TRUE(crucible.AscendConfirm->visible());
+    crucible.NoAscend->click();
+    scene.advance();
+    auto& nav = scene.find<shell::Navigation>("Canvas/Navigation");
+    EXPECT_FALSE(root.grindButton().disabled());
+    EXPECT_FALSE(root.grindButton2().disabled());
+    EXPECT_FALSE(nav.MenuButton->disabled());
+    EXPECT_FALSE(root.townTimer().paused());
+    EXPECT_TRUE(root.townTimer().running());
+    EXPECT_FALSE(crucible.AscendButton->disabled());
+    EXPECT_TRUE(scene.find<shell::KeyHandler>("KeyHandler").keyDown(Qt::Key_M));
+    // A weak hand, so that one grind shows on the bar.
+    for (auto& slot : root.Slots)
+        slot.second = 1;
+    scene.advance();
+    root.Progress = 0;
+    root.grindButton().click();
+    EXPECT_GT(root.Progress, 0);
+    EXPECT_EQ(root.DeificCount, 9);
+}
+
+TEST_F(AscensionTest, AnEventClosedDuringTheFreezeLeavesTheFreeze) {
+    root.TownName = QStringLiteral("Oakrest");
+    yes();
+    scene.advance();
+    events::RandomEvent& event = root.randomEvent();
+    event.RandomEventTimer->start(1.0 / 60);
+    scene.advance();
+    ASSERT_TRUE(event.EventRunning != 0);
+    event._on_option_3_pressed();
+    scene.advance();
+    EXPECT_TRUE(root.grindButton().disabled());
+    EXPECT_TRUE(root.grindButton2().disabled());
+    EXPECT_TRUE(root.townTimer().paused());
+    EXPECT_TRUE(scene.find<shell::Navigation>("Canvas/Navigation").MenuButton->disabled());
 }

@@ -54,7 +54,9 @@ TEST_F(EventFrame, TimedEventTypesWaitsAndAutoPicksItsPreRolledOption) {
     EXPECT_FALSE(event.AutoPickBar->visible() || event.PauseButton->visible());
     EXPECT_TRUE(event.Body->text().isEmpty());
     EXPECT_FALSE(root.grindButton().disabled() || root.grindButton2().disabled());
-    EXPECT_FALSE(root.townTimer().paused());
+    // The event's hold is gone; the town stays held only while it has no name.
+    EXPECT_FALSE(root.holds().holds(core::HoldOwner::RandomEvent, core::Held::TownTimer));
+    EXPECT_TRUE(root.holds().holds(core::HoldOwner::NamelessTown, core::Held::TownTimer));
     EXPECT_DOUBLE_EQ(event.RandomEventTimer->waitTime(), 777);
     EXPECT_TRUE(event.RandomEventTimer->running());
     rng.expectAllUsed();
@@ -291,7 +293,8 @@ TEST_F(EventFrame, QuestEventsMeetingAreAnsweredFirstInFirstOut) {
     event.Option2->click();
     EXPECT_TRUE(log().endsWith("[color=yellow]Gained the Radiant Steed[/color][/pulse]"));
     EXPECT_FALSE(event.eventShown());
-    EXPECT_FALSE(root.townTimer().paused());
+    // The last event gave up its hold; the town itself stays held while it has no name.
+    EXPECT_FALSE(root.holds().holds(core::HoldOwner::RandomEvent, core::Held::TownTimer));
     rng.expectAllUsed();
 }
 
@@ -328,13 +331,28 @@ TEST_F(EventFrame, LostCelestialFinishComesBackOnTheNextTimedOpening) {
     rng.expectAllUsed();
 }
 
-TEST_F(EventFrame, ClosingFreesTheGrindButtonsAndTownTimerWhateverHeldThem) {
-    openTimed(1, 0);
-    root.townTimer().setPaused(true);
-    rng.expect(300, 1800, 300);
-    event._on_option_3_pressed();
-    EXPECT_FALSE(root.townTimer().paused());
-    EXPECT_FALSE(root.grindButton().disabled());
+TEST_F(EventFrame, ClosingReleasesOnlyTheEventsOwnHold) {
+    using core::Held;
+    using core::HoldOwner;
+    for (HoldOwner other : {HoldOwner::AscensionFreeze, HoldOwner::Ending, HoldOwner::UpdateWindow,
+                            HoldOwner::NamelessTown}) {
+        SCOPED_TRACE(int(other));
+        root.TownName = other == HoldOwner::NamelessTown ? QString() : QStringLiteral("Oakrest");
+        scene.advance();
+        root.holds().take(other, {Held::GrindButtons, Held::TownTimer});
+        openTimed(1, 0);
+        rng.expect(300, 1800, 300);
+        event._on_option_3_pressed();
+        scene.advance();
+        EXPECT_TRUE(root.townTimer().paused());
+        EXPECT_TRUE(root.grindButton().disabled());
+        EXPECT_TRUE(root.grindButton2().disabled());
+        root.holds().releaseAll(other);
+        root.TownName = QStringLiteral("Oakrest");
+        scene.advance();
+        EXPECT_FALSE(root.townTimer().paused());
+        EXPECT_FALSE(root.grindButton().disabled());
+    }
 }
 
 } // namespace
