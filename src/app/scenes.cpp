@@ -209,6 +209,28 @@ void registerShellScenes(AppHost& host) {
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
         });
     });
+    // The gathering panel from its menu entry, the town's defences, and the auto-grinder's
+    // settings slid up by the gear on the grinder.
+    scenes.registerScene(QStringLiteral("gathering"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+            nav->opened = 1;
+            nav->GatheringButton->press();
+        });
+    });
+    scenes.registerScene(QStringLiteral("defence"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            g.TownName = QStringLiteral("Oakby");
+            g.canvas()->find<engine::Button>(QStringLiteral("Town/SiegeBanner"))->press();
+        });
+    });
+    scenes.registerScene(QStringLiteral("auto-grinder"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            g.canvas()
+                ->find<engine::Button>(QStringLiteral("GrindBox/AutoGrinderSettings"))
+                ->press();
+        });
+    });
     // Inside a dungeon with the crucible reached and a boss on its way: every shortcut of
     // the main screen shows.
     scenes.registerScene(QStringLiteral("shortcuts"), view, [&host] {

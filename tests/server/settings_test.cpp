@@ -141,14 +141,20 @@ void makeCertificate(const std::string& certPath, const std::string& keyPath, bo
     EVP_PKEY_free(key);
 }
 
-TEST(ServerSettings, ServesHttpsWithACertificate) {
-    TempDir dir;
+// An HTTPS config with a fresh certificate in `dir`.
+ServerConfig httpsConfig(const TempDir& dir, bool rsa = false) {
     ServerConfig config;
     config.developerToken = developerToken();
     config.databasePath = (dir.path() / "db.sqlite").string();
     config.tlsCertificate = (dir.path() / "cert.pem").string();
     config.tlsPrivateKey = (dir.path() / "key.pem").string();
-    makeCertificate(config.tlsCertificate, config.tlsPrivateKey);
+    makeCertificate(config.tlsCertificate, config.tlsPrivateKey, rsa);
+    return config;
+}
+
+TEST(ServerSettings, ServesHttpsWithACertificate) {
+    TempDir dir;
+    const ServerConfig config = httpsConfig(dir);
     GameServer server(config);
     ASSERT_TRUE(server.start()) << server.error();
 
@@ -194,13 +200,7 @@ bool handshakes(int port, int version, const char* ciphers = nullptr) {
 
 TEST(ServerSettings, HttpsOffersTls13AndForwardSecretAeadSuitesOfTls12Only) {
     TempDir dir;
-    ServerConfig config;
-    config.developerToken = developerToken();
-    config.databasePath = (dir.path() / "db.sqlite").string();
-    config.tlsCertificate = (dir.path() / "cert.pem").string();
-    config.tlsPrivateKey = (dir.path() / "key.pem").string();
-    makeCertificate(config.tlsCertificate, config.tlsPrivateKey, true);
-    GameServer server(config);
+    GameServer server(httpsConfig(dir, true));
     ASSERT_TRUE(server.start()) << server.error();
     const struct {
         int version;
