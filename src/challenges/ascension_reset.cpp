@@ -140,13 +140,8 @@ void Crucible::resetRun() {
     core::GameManager& g = root_;
     g.autoGrinder().switchOff();
 
-    Bosses& b = g.bosses();
-    b.Lives = 3;
-    b.Repeating = 0;
-    b.Spawning = 0;
-    b.CurrentBoss = 0;
-
-    g.theWheel().WheelToken = 0;
+    g.bosses().resetForAscension();
+    g.theWheel().resetForAscension();
 
     g.Gold = g.Mana = g.Ore = g.Wood = g.Herbs = 0;
     g.MillCost = g.ArmoryCost = g.StockpileCost = 100;
@@ -162,12 +157,7 @@ void Crucible::resetRun() {
     for (auto& slot : g.Slots)
         slot.second = 1;
 
-    pets::Steeds& s = g.steeds();
-    s.RadiantLevel = s.BeastialLevel = s.OmenLevel = s.CelestialLevel = 0;
-    s.RadiantMultiplier = s.OmenMultiplier = s.CelestialMultiplier = 1;
-    s.BeastialMultiplier = 10;
-    s.CelestialTargetXP = s.RadiantTargetXP = s.OmenTargetXP = s.BeastialTargetXP = 1000000;
-    s.CelestialCurrentXP = s.RadiantCurrentXP = s.OmenCurrentXP = s.BeastialCurrentXP = 0;
+    g.steeds().resetForAscension();
 
     DemandCurrent = 0;
     WhichDemand = 1;

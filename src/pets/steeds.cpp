@@ -342,4 +342,13 @@ void SteedIcon::_on_button_pressed() {
     navigation->toggle_menu();
 }
 
+void Steeds::resetForAscension() {
+    RadiantLevel = BeastialLevel = OmenLevel = CelestialLevel = 0;
+    // The Celestial multiplier starts a new run at 1, below its first run's 1.6.
+    RadiantMultiplier = OmenMultiplier = CelestialMultiplier = 1;
+    BeastialMultiplier = 10;
+    CelestialTargetXP = RadiantTargetXP = OmenTargetXP = BeastialTargetXP = 1000000;
+    CelestialCurrentXP = RadiantCurrentXP = OmenCurrentXP = BeastialCurrentXP = 0;
+}
+
 } // namespace pets
