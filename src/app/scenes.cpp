@@ -168,6 +168,13 @@ std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
     return root;
 }
 
+// A menu entry pressed from the open menu, as the player does.
+void pressEntry(core::GameManager& g, engine::Button* shell::Navigation::*entry) {
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    (nav->*entry)->press();
+}
+
 void openMapOn(core::GameManager& g, int tab) {
     auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
     nav->opened = 1;
@@ -196,16 +203,12 @@ void registerShellScenes(AppHost& host) {
     });
     scenes.registerScene(QStringLiteral("dungeons"), view, [&host] {
         return shellScene(host, 1048576, [](core::GameManager& g) {
-            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-            nav->opened = 1;
-            nav->DungeonsButton->press();
+            pressEntry(g, &shell::Navigation::DungeonsButton);
         });
     });
     scenes.registerScene(QStringLiteral("store"), view, [&host] {
         return shellScene(host, 1048576, [](core::GameManager& g) {
-            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-            nav->opened = 1;
-            nav->StoreButton->press();
+            pressEntry(g, &shell::Navigation::StoreButton);
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
         });
     });
@@ -213,9 +216,7 @@ void registerShellScenes(AppHost& host) {
     // settings slid up by the gear on the grinder.
     scenes.registerScene(QStringLiteral("gathering"), view, [&host] {
         return shellScene(host, 1024, [](core::GameManager& g) {
-            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-            nav->opened = 1;
-            nav->GatheringButton->press();
+            pressEntry(g, &shell::Navigation::GatheringButton);
         });
     });
     scenes.registerScene(QStringLiteral("defence"), view, [&host] {

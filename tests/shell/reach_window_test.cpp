@@ -3,27 +3,19 @@
 // player's clicks reach them.
 #include "account/account_services.h"
 #include "account/save_record.h"
-#include "app/app_host.h"
 #include "app/aspect_window.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
-#include "engine/clock.h"
-#include "engine/platform.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
-#include "scripted_rng.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/shortcuts.h"
+#include "window_fixture.h"
 
 #include <QJsonObject>
 #include <QMetaMethod>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -47,27 +39,14 @@ const std::pair<const char*, const char*> kUnshown[] = {
     {"Canvas/LogButton", "the loot log's button: its toggle and the log's double tap press it"},
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing_support::WindowFixture {
 protected:
     void open(const char* scene) {
-        rng.fallBackTo(20260101);
-        ASSERT_TRUE(host.scenes().switchTo(QString::fromLatin1(scene)));
-        ASSERT_TRUE(host.load());
-        window = qobject_cast<QQuickWindow*>(host.qml().rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(720, 1280);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        showScene(QString::fromLatin1(scene));
         frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            loop.advance(1);
-            QCoreApplication::processEvents();
-        }
-    }
-    engine::Node& root() { return *qobject_cast<engine::Node*>(host.scenes().root()); }
+    engine::Node& root() { return sceneRoot(); }
     shell::Navigation& nav() { return *root().find<shell::Navigation>("Canvas/Navigation"); }
     engine::Control& panel(const QString& name) {
         return *root().find<engine::Control>("Canvas/" + name);
@@ -99,33 +78,13 @@ protected:
             buildParkedPanels(child);
     }
 
-    // The visible item that shows `target`.
-    QQuickItem* itemFor(QObject* target, QQuickItem* below) const {
-        for (QQuickItem* item : below->childItems()) {
-            if (!item->isVisible()) continue;
-            if (item->property("target").value<QObject*>() == target) return item;
-            if (QQuickItem* found = itemFor(target, item)) return found;
-        }
-        return nullptr;
-    }
     void clickOn(const QString& path) {
-        QObject* target = root().find(path);
-        QQuickItem* item = target ? itemFor(target, window->contentItem()) : nullptr;
-        ASSERT_NE(item, nullptr) << "nothing on screen shows " << path.toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        WindowFixture::clickOn(root().find(path));
         frames(12);
     }
     QString helpTitle() {
         return root().find<engine::RichLabel>("Canvas/HelpWindow/Title")->text();
     }
-
-    engine::FrameLoop loop;
-    testing_support::ScriptedRng rng;
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    app::AppHost host{{loop, rng, clock, platform}};
-    QQuickWindow* window = nullptr;
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -244,7 +203,7 @@ TEST_F(MainWindow, PanelsOfTheLayoutOpenShowAndCloseByClicks) {
     ASSERT_EQ(panel("Town").position(), kOpen);
     clickOn("Canvas/Town/OpenDefence");
     EXPECT_EQ(panel("Defence").position(), kOpen);
-    EXPECT_NE(itemFor(root().find("Canvas/Defence/ReturnButton"), window->contentItem()), nullptr);
+    EXPECT_NE(itemFor(root().find("Canvas/Defence/ReturnButton")), nullptr);
     clickOn("Canvas/Defence/ReturnButton");
     EXPECT_EQ(panel("Town").position(), kOpen);
     EXPECT_EQ(panel("Defence").position(), kClosed);
