@@ -6,6 +6,7 @@
 #include "app/aspect_window.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
+#include "engine/line_edit.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
 #include "shell/navigation.h"
@@ -13,20 +14,24 @@
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
 
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QSet>
+#include <QStyleHints>
 
 namespace {
 
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler that no view presses, because nothing in the game shows them.
+// Buttons with a handler, and text fields, that no view shows, because nothing in the game
+// shows them.
 // Each with its reason.
 const std::pair<const char*, const char*> kUnshown[] = {
     {"Canvas/UsernameWindow", "the player-name window: no code of the game opens it"},
     {"Canvas/UsernameWindow/Button", "its confirm button, on that window"},
+    {"Canvas/UsernameWindow/LineEdit", "its text field, on that window"},
     {"Canvas/WelcomeBackScript/Button",
      "the daily-login prototype: nothing starts it, so its panel never shows"},
     {"Canvas/WelcomeBackScript/DailyLogin/LoginBonusWindow/Button",
@@ -104,7 +109,7 @@ bool hasHandler(engine::Button* b) {
 
 } // namespace
 
-TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
+TEST_F(MainWindow, EveryButtonWithAHandlerAndEveryFieldIsShownBySomeView) {
     open("shortcuts");
     buildParkedPanels(window->contentItem());
     frames(2);
@@ -137,6 +142,11 @@ TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
             ++reached;
         else
             missing << where;
+    }
+    // And every text field the player types into.
+    for (engine::LineEdit* field : root().findChildren<engine::LineEdit*>()) {
+        const QString where = path(field);
+        if (!unshown.contains(where) && !shown.contains(field)) missing << where;
     }
     EXPECT_TRUE(missing.isEmpty()) << "no view presses:\n" << missing.join(u'\n').toStdString();
     EXPECT_GT(reached, 300);
@@ -246,4 +256,26 @@ TEST_F(MainWindow, ALoadedAspectReachesTheWindowAndTheChoice) {
     open("main");
     EXPECT_EQ(host.aspect().mode(), 2);
     EXPECT_EQ(root().find<shell::Settings>("Canvas/Settings")->AspectOption->selected(), 2);
+}
+
+TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
+    open("shortcuts");
+    engine::Control& log = panel("LogButton");
+    QQuickItem* toggle = itemFor(root().find("Canvas/LogButton/ToggleButton"));
+    ASSERT_NE(toggle, nullptr);
+    const auto centre = [toggle] {
+        return toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint();
+    };
+    const int doubleTap = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // One tap: the toggle is pressed once the double-tap time has passed.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogExpanded);
+    // A double tap goes to the log's own input alone: one toggle, not two.
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    frames(12);
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogCollapsed);
 }
