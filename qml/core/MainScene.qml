@@ -424,6 +424,7 @@ Item {
     WelcomeBack {}
     UpdateWindow {}
     SaveBanner {}
+    SaveBanner { path: "Canvas/Leaderfade" }
 
     // The start's fade-in over everything, and the frame counter above it.
     IntroCover {}
