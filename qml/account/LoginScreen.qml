@@ -329,6 +329,7 @@ Item {
                         spacing: 8
                         Text {
                             text: modelData[0]
+                            textFormat: Text.PlainText
                             color: "#b9a8c9"
                             font.pixelSize: 26
                         }
@@ -345,6 +346,7 @@ Item {
                                 anchors.rightMargin: 22
                                 verticalAlignment: Text.AlignVCenter
                                 text: screen.handler.find(modelData[1]).text
+                                textFormat: Text.PlainText
                                 color: "#f3e9d2"
                                 font.pixelSize: 32
                                 font.family: "DejaVu Sans Mono"
@@ -417,6 +419,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.handler.find("LoginWindow/MigratingSave/Title").text
+                textFormat: Text.PlainText
                 color: screen.gold
                 font.pixelSize: 44
                 font.bold: true
@@ -469,6 +472,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.handler.find("ContactingServer/Label").text
+                textFormat: Text.PlainText
                 color: "#f3e9d2"
                 font.pixelSize: 40
                 font.bold: true
