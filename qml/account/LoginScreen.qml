@@ -1,5 +1,6 @@
 import QtQuick
 import Brimvale.Engine
+import "../core"
 
 // The login screen on the 720 x 1280 canvas: the game's name, the message of the day, the
 // login window with whichever of its five screens the model shows, and the overlay that
@@ -449,20 +450,17 @@ Item {
             MouseArea {
                 anchors.fill: parent
             }
-            Text {
+            // One of the ten gear icons, turned by its model a degree a frame.
+            TintedIcon {
                 id: gear
+                readonly property var helmet: screen.handler.find("ContactingServer/serverhelmet")
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height * 0.26
-                text: "\u2699"
-                color: screen.gold
-                font.pixelSize: 150
-                RotationAnimation on rotation {
-                    running: overlayView.visible
-                    from: 0
-                    to: 360
-                    duration: 2400
-                    loops: Animation.Infinite
-                }
+                width: 170
+                height: 170
+                texture: helmet.texture
+                tint: screen.gold
+                rotation: helmet.rotation
             }
             Text {
                 anchors.top: gear.bottom

@@ -86,7 +86,8 @@ Item {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onClicked: parent.button.click()
+                readonly property var target: parent.button
+                onClicked: target.click()
             }
         }
     }

@@ -32,6 +32,8 @@ Item {
     EatInputs {
         panel: view.panel
     }
+    // The ball bouncing about the panel, behind the dice.
+    PanelBall { model: view.panel.find("BounceyBall") }
     Image {
         x: 22
         y: 14

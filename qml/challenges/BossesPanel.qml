@@ -31,6 +31,9 @@ Item {
             GradientStop { position: 1; color: "#140d12" }
         }
     }
+    // Two blades turning below the list.
+    PanelBlade { model: view.m.find("Blade") }
+    PanelBlade { model: view.m.find("Blade2") }
     Text {
         x: 24
         y: 14

@@ -23,6 +23,14 @@ Rectangle {
         height: 64
         source: row.icon
         sourceSize: Qt.size(128, 128)
+        // A tap on the picture converts ten charms at once (not for mana).
+        MouseArea {
+            readonly property var target: row.panel.find(row.kind === "Gold" ? "Button"
+                                                                             : row.kind + "Button")
+            anchors.fill: parent
+            enabled: target !== null
+            onClicked: target.click()
+        }
     }
     Text {
         x: 92

@@ -30,6 +30,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: view.m.find("Button").click()
+        readonly property var target: view.m.find("Button")
+        onClicked: target.click()
     }
 }

@@ -26,6 +26,7 @@ Image {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: sigil.m.find("CollectSigil").click()
+        readonly property var target: sigil.m.find("CollectSigil")
+        onClicked: target.click()
     }
 }

@@ -123,7 +123,8 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: panel.aspect.select(parent.index)
+                            readonly property var target: panel.aspect
+                            onClicked: target.select(parent.index)
                         }
                     }
                 }

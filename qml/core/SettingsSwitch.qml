@@ -48,6 +48,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: row.box.click()
+        readonly property var target: row.box
+        onClicked: target.click()
     }
 }

@@ -113,4 +113,7 @@ Item {
         height: 72
         fontSize: 28
     }
+    CloseButton {
+        panel: view.m
+    }
 }

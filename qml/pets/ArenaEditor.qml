@@ -43,7 +43,8 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     // One of the group is always on: pressing the one that is on keeps it.
-                    onClicked: if (!parent.toggle.checked) parent.toggle.click()
+                    readonly property var target: parent.toggle
+                    onClicked: if (!parent.toggle.checked) target.click()
                 }
             }
         }
@@ -89,7 +90,8 @@ Rectangle {
                 MouseArea {
                     id: area
                     anchors.fill: parent
-                    onClicked: tile.pet.click()
+                    readonly property var target: tile.pet
+                    onClicked: target.click()
                 }
             }
         }

@@ -70,7 +70,8 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: pet.m.find("Button").click()
+            readonly property var target: pet.m.find("Button")
+            onClicked: target.click()
         }
     }
 }

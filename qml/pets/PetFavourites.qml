@@ -74,7 +74,8 @@ Rectangle {
                 MouseArea {
                     id: favArea
                     anchors.fill: parent
-                    onClicked: parent.b.click()
+                    readonly property var target: parent.b
+                    onClicked: target.click()
                 }
             }
         }
@@ -148,7 +149,8 @@ Rectangle {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: parent.b.click()
+                        readonly property var target: parent.b
+                        onClicked: target.click()
                     }
                 }
             }

@@ -34,7 +34,8 @@ Item {
         MouseArea {
             id: tabArea
             anchors.fill: parent
-            onClicked: menu.m.find("Button").click()
+            readonly property var target: menu.m.find("Button")
+            onClicked: target.click()
         }
     }
     Rectangle {
@@ -82,7 +83,8 @@ Item {
                     MouseArea {
                         id: slotArea
                         anchors.fill: parent
-                        onClicked: slot.button.click()
+                        readonly property var target: slot.button
+                        onClicked: target.click()
                     }
                 }
             }

@@ -69,7 +69,8 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: tile.info.click()
+            readonly property var target: tile.info
+            onClicked: target.click()
         }
     }
 }

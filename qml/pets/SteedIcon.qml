@@ -28,6 +28,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: icon.m.find("Button").click()
+        readonly property var target: icon.m.find("Button")
+        onClicked: target.click()
     }
 }

@@ -61,7 +61,8 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: dog.d.find("Button").click()
+                readonly property var target: dog.d.find("Button")
+                onClicked: target.click()
             }
         }
     }

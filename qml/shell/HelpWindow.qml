@@ -21,7 +21,8 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: view.m.click()
+                readonly property var target: view.m
+                onClicked: target.click()
             }
 
             Rectangle {
@@ -65,7 +66,8 @@ Item {
                                 dragged = true
                             lastY = mouse.y
                         }
-                        onClicked: if (!dragged) view.m.click()
+                        readonly property var target: view.m
+                        onClicked: if (!dragged) target.click()
                     }
                 }
             }

@@ -86,6 +86,9 @@ void ServerHelmet::_ready() {
 }
 
 void ServerHelmet::_physics_process() {
+    // Still while its overlay is away: nobody sees it turn.
+    if (auto* overlay = qobject_cast<engine::Control*>(parent()); overlay && !overlay->visible())
+        return;
     // One degree a frame, clockwise; kept within a turn so the angle never grows without end.
     setRotation(std::fmod(rotation() + 1.0, 360.0));
 }

@@ -1,5 +1,7 @@
 #include "account/login_handler.h"
 
+#include "account/loading_screen.h"
+
 #include "account/login_credentials.h"
 #include "account/login_migration.h"
 #include "account/login_names.h"
@@ -146,6 +148,7 @@ void LoginHandler::build() {
     contactingServer_ = new engine::Control(QStringLiteral("ContactingServer"), this);
     contactingLabel_ = new engine::Label(QStringLiteral("Label"), contactingServer_);
     contactingLabel_->setText(kContacting);
+    serverHelmet_ = new ServerHelmet(services_, contactingServer_);
     mismatchButton_ =
         button(QStringLiteral("Mismatchbutton"), QStringLiteral("Update"), contactingServer_);
     mismatchButton_->hide();
@@ -190,6 +193,7 @@ void LoginHandler::build() {
 }
 
 void LoginHandler::_ready() {
+    serverHelmet_->_ready();
     errorCode_->setText(QStringLiteral("[center]Version Number\n") + VersionNumber);
     connect(getTime_, &RequestChannel::completed, this, &LoginHandler::GetTimeCompleted);
     connect(loginRequest_, &RequestChannel::completed, this, &LoginHandler::LoginCompleted);

@@ -18,6 +18,8 @@ class RichLabel;
 
 namespace account {
 
+class ServerHelmet;
+
 class RequestChannel;
 class SaveManager;
 class ServerConnection;
@@ -164,6 +166,8 @@ private:
     engine::RichLabel* migratingDescription_;
     engine::Control* contactingServer_;
     engine::Label* contactingLabel_;
+    // The gear icon turning over the overlay while the server is contacted.
+    ServerHelmet* serverHelmet_;
     engine::Button* mismatchButton_;
     engine::Button* retryButton_;
     engine::RichLabel* motd_;

@@ -1,7 +1,11 @@
 #include "app/account_scenes.h"
 
+#include "account/account_services.h"
 #include "account/leaderboard.h"
+#include "account/login_handler.h"
 #include "account/profile.h"
+#include "account/server_connection.h"
+#include "account/server_settings.h"
 #include "account/title_chooser.h"
 #include "app/app_host.h"
 #include "challenges/bosses.h"
@@ -12,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTcpServer>
 
 namespace app {
 
@@ -131,9 +136,31 @@ std::unique_ptr<QObject> leaderboardScene(AppHost& host) {
     return root;
 }
 
+// The login screen while the server is still being contacted: the overlay with its turning
+// gear icon. The world request goes to a socket that listens and never answers, so the
+// overlay stays up until the request's own time-out.
+std::unique_ptr<QObject> loginContactingScene(AppHost& host) {
+    auto silent = std::make_unique<QTcpServer>();
+    silent->listen(QHostAddress::LocalHost);
+    auto connection = std::make_unique<account::ServerConnection>(
+        account::ServerEndpoint::fromAddress(
+            QStringLiteral("http://127.0.0.1:%1").arg(silent->serverPort())),
+        account::ServerSettings::fromBuild().developerToken);
+    auto root = std::make_unique<account::LoginHandler>(host.services(),
+                                                        host.accounts().saveManager(), *connection);
+    // Made after the screen's channels, so they go before it.
+    connection.release()->setParent(root.get());
+    silent.release()->setParent(root.get());
+    root->_ready();
+    return root;
+}
+
 } // namespace
 
 void registerAccountScenes(AppHost& host) {
+    host.scenes().registerScene(QStringLiteral("login-contacting"),
+                                QStringLiteral("account/LoginScreen.qml"),
+                                [&host] { return loginContactingScene(host); });
     const QString view = QStringLiteral("core/MainScene.qml");
     host.scenes().registerScene(QStringLiteral("profile"), view,
                                 [&host] { return profileScene(host); });

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     }
     window->resize(size);
     window->show();
-    awaitWorldReply(host.scenes().root());
+    // The picture of the contacting overlay is taken while the server is still silent.
+    if (scene != u"login-contacting") awaitWorldReply(host.scenes().root());
     for (int i = 0; i < frames; ++i) {
         loop.advance(1);
         driver.step();

@@ -80,6 +80,15 @@ Charms::Charms(core::GameManager& root, engine::Node* canvas)
         r.icon->setTexture(QLatin1String(icons[i]));
         connect(r.convert, &engine::Button::pressed, this, handlers[i]);
     }
+    // The quiet conversions: a tap on a charm's picture converts ten of it at once, leaving
+    // the convert buttons as they were. Mana has none.
+    void (Charms::*const quiet[])() = {
+        &Charms::_on_button_pressed, &Charms::_on_wood_button_pressed,
+        &Charms::_on_herb_button_pressed, &Charms::_on_ore_button_pressed};
+    const char* const quietNames[] = {"Button", "WoodButton", "HerbButton", "OreButton"};
+    for (int i = 0; i < 4; ++i)
+        connect(new engine::Button(QLatin1String(quietNames[i]), this), &engine::Button::pressed,
+                this, quiet[i]);
     CharmInfoButton->setText(QStringLiteral("Convert All"));
     CharmInfoButton2->setText(QStringLiteral("Info"));
     CharmInfoGoAway->setText(QStringLiteral("Close"));
@@ -157,6 +166,9 @@ void Charms::convertQuietly(Kind kind) {
     else
         root_.*r.regular -= kPerMega;
     ++(root_.*r.mega);
+    // The buttons wait for the next refresh, but the counters show what the player holds.
+    r.count->setText(QString::number(root_.*r.regular));
+    r.megaCount->setText(QString::number(root_.*r.mega));
 }
 
 void Charms::_on_charm_info_button_pressed() {

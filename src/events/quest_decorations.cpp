@@ -6,6 +6,19 @@
 namespace {
 // How far (a fraction of one frame's move) a ball may already touch a wall.
 constexpr double kTouch = 1e-6;
+// The canvas's width: a panel this far left or right of its open place is out of view.
+constexpr double kScreenWidth = 720;
+
+// A decoration on a hidden panel, or one parked or slid out of the screen, stands still:
+// nobody would see it move.
+bool inView(const QObject& decoration) {
+    for (const QObject* p = decoration.parent(); p; p = p->parent()) {
+        const auto* c = qobject_cast<const engine::Control*>(p);
+        if (!c) continue;
+        if (!c->visible() || std::abs(c->position().x()) >= kScreenWidth) return false;
+    }
+    return true;
+}
 } // namespace
 
 namespace events {
@@ -14,14 +27,18 @@ Blade::Blade(engine::Services services, const QString& name, QObject* parent)
     : engine::Sprite(name, parent) {
     Speed = services.rng.randf_range(0.1, 0.3);
     setRotation(services.rng.randf_range(0, 360));
-    services.loop.onFrame(this, [this](double) { setRotation(rotation() + Speed); });
+    services.loop.onFrame(this, [this](double) {
+        if (inView(*this)) setRotation(rotation() + Speed);
+    });
 }
 
 BounceyBall::BounceyBall(engine::Services services, const QString& name, QObject* parent)
     : engine::Control(name, parent) {
     const QPointF direction(-200, -200);
     velocity = direction / std::hypot(direction.x(), direction.y()) * double(speed);
-    services.loop.onFrame(this, [this](double delta) { step(delta); });
+    services.loop.onFrame(this, [this](double delta) {
+        if (inView(*this)) step(delta);
+    });
 }
 
 void BounceyBall::step(double delta) {

@@ -10,7 +10,8 @@
 namespace events {
 
 // A blade picture that turns clockwise on its own, each at its own speed (degrees a frame)
-// from its own starting angle.
+// from its own starting angle. Like the ball, it stands still while its panel is out of
+// view.
 class Blade : public engine::Sprite {
     Q_OBJECT
 public:

@@ -126,8 +126,8 @@ void RandomEvent::_on_random_event_timer_timeout() {
                                  QStringLiteral("\nPenguin doubles your rewards!"));
     }
 
-    // A Celestial finish that was never answered (the game closed on it) comes back like
-    // the Omen finish, on the next timed opening, without an index draw.
+    // A Celestial finish still owed (the stage at 2 with no finish on screen or waiting)
+    // comes back like the Omen finish, on the next timed opening, without an index draw.
     const bool celestialFinish = root_.OmenQuest != 2 && root_.CelestialQuest == 2;
     const qint64 index = celestialFinish ? 0 : pickEvent();
     RandomEventDespawn->start();

@@ -16,6 +16,8 @@ public:
 
 private:
     void buildPanels();
+    // The panels' self-moving decorations.
+    void placeDecorations(engine::Node& canvas);
 
     MainSceneLinks links_;
 };

@@ -1,6 +1,7 @@
 // The login screen over real HTTP: the local server for the roads a player takes, a scripted
 // server for the world replies the local one never gives.
 #include "account/account_services.h"
+#include "account/loading_screen.h"
 #include "account/login_credentials.h"
 #include "account/login_handler.h"
 #include "account/player_token.h"
@@ -39,6 +40,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace {
 
 const QString kToken = QStringLiteral("TESTS-123456789");
+// The overlay icon drawn at every start: the helmet.
+constexpr qint64 kHelmetDraw = 4;
 // Readable and writable by its owner, and by nobody else.
 bool ownerOnly(const QString& path) {
     const QFileDevice::Permissions p = QFile::permissions(path);
@@ -81,11 +84,14 @@ public:
                          [this](const QString& scene) { scenes.append(scene); });
         QObject::connect(&screen->ContactingLabel(), &engine::Label::textChanged,
                          [this] { steps.append(screen->ContactingLabel().text()); });
+        // The overlay's gear icon picks its picture first.
+        rng.expect(0, 9, kHelmetDraw);
         screen->_ready();
         if (waitForWorld) EXPECT_TRUE(settle());
         return *screen;
     }
     LoginHandler& s() { return *screen; }
+    void frames(int n) { loop_.advance(n); }
 
     // Waits until no request of the screen is in flight.
     bool settle() {
@@ -163,6 +169,22 @@ TEST(LoginScreen, ANewAccountGoesFromTypedRegistrationThroughItsFirstRecordToThe
     EXPECT_EQ(saves.Password, account::playerToken("first password"));
     EXPECT_EQ(saves.Email, "1");
     EXPECT_FALSE(t.file(RememberedLogin::kFileName));
+}
+
+TEST(LoginScreen, TheContactingOverlayTurnsOneGearIconADegreeAFrameWhileItShows) {
+    LoginScreen t;
+    LoginHandler& s = t.open(false);
+    auto* helmet = s.find<account::ServerHelmet>("ContactingServer/serverhelmet");
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(helmet->texture(), "assets/helmeticon.png"); // the fifth of the ten
+    ASSERT_TRUE(s.ContactingServer().visible());
+    t.frames(30);
+    EXPECT_DOUBLE_EQ(helmet->rotation(), 30);
+    ASSERT_TRUE(t.settle());
+    ASSERT_FALSE(s.ContactingServer().visible());
+    t.frames(30);
+    EXPECT_DOUBLE_EQ(helmet->rotation(), 30);
+    EXPECT_EQ(helmet->texture(), "assets/helmeticon.png");
 }
 
 TEST(LoginScreen, ARefusedSignInKeepsThePreviousRememberedLogin) {

@@ -91,15 +91,18 @@ TEST_F(CharmsTest, KrampusKeepsTheCharmsOnlyOnASuccessfulRoll) {
 TEST_F(CharmsTest, QuietConversionRollsOnlyWithKrampusAndLeavesTheButtons) {
     root.GoldCharms = 10;
     charms.CalibrateButtons();
-    charms._on_button_pressed(); // no draw queued: none may be made
+    scene.find<engine::Button>("Canvas/Charms/Button").click(); // no draw queued: none made
     EXPECT_EQ(root.GoldCharms, 0);
     EXPECT_EQ(root.MGoldCharms, 1);
     EXPECT_FALSE(convert(Charms::Gold).disabled()); // not refreshed
+    // The counters follow what the player holds.
+    EXPECT_EQ(scene.find<engine::Label>("Canvas/Charms/GoldCharms").text(), "0");
+    EXPECT_EQ(scene.find<engine::Label>("Canvas/Charms/MGoldCharms").text(), "1");
 
     root.ActivePet = "Krampus";
     root.HerbCharms = 10;
     krampusDraw(3);
-    charms._on_herb_button_pressed();
+    scene.find<engine::Button>("Canvas/Charms/HerbButton").click();
     EXPECT_EQ(root.HerbCharms, 10);
     EXPECT_EQ(root.MHerbCharms, 1);
     scene.rng().expectAllUsed();

@@ -235,6 +235,7 @@ TEST(NewPlayer, APhoneShowsTheLoginScreenStretchedToTheWindow) {
     platform.os = QStringLiteral("Android");
     app::AppHost host({loop, rng, clock, platform}, &accounts);
     host.aspect().setMode(app::AspectWindow::KeepProportions);
+    rng.expect(0, 9, 0); // the overlay's gear icon
     ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
     EXPECT_EQ(host.aspect().mode(), app::AspectWindow::Stretch);
 }

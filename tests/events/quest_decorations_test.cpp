@@ -33,6 +33,26 @@ TEST_F(Decorations, BladesTurnClockwiseEachAtItsOwnSpeedAndAngle) {
     EXPECT_NEAR(fast.rotation(), 218, 1e-9);
 }
 
+TEST_F(Decorations, NothingMovesWhileItsPanelIsOutOfView) {
+    engine::Control panel(QStringLiteral("Bones"));
+    panel.setPosition({1174, 188}); // parked
+    rng.expectReal(0.1, 0.3, 0.2).expectReal(0, 360, 10);
+    events::Blade blade(services, QStringLiteral("Blade"), &panel);
+    events::BounceyBall ball(services, QStringLiteral("BounceyBall"), &panel);
+    ball.setPosition({300, 300});
+    loop.advance(30);
+    EXPECT_DOUBLE_EQ(blade.rotation(), 10);
+    EXPECT_EQ(ball.position(), QPointF(300, 300));
+    panel.setPosition({0, 180}); // slid in
+    loop.advance(30);
+    EXPECT_NEAR(blade.rotation(), 16, 1e-9);
+    EXPECT_NE(ball.position(), QPointF(300, 300));
+    panel.hide();
+    const QPointF resting = ball.position();
+    loop.advance(30);
+    EXPECT_EQ(ball.position(), resting);
+}
+
 TEST_F(Decorations, BallStartsUpAndLeftAndFalls) {
     events::BounceyBall ball(services, QStringLiteral("BounceyBall"), &parent);
     ball.setPosition({300, 300});

@@ -44,10 +44,14 @@ protected:
 
     // The visible item whose `target` property is the model.
     QQuickItem* itemFor(QObject* target, QQuickItem* below = nullptr) const {
+        return itemWith("target", target, below);
+    }
+    // The visible item whose `property` is the model (buttons name it `target`, texts `label`).
+    QQuickItem* itemWith(const char* property, QObject* model, QQuickItem* below = nullptr) const {
         for (QQuickItem* item : (below ? below : window->contentItem())->childItems()) {
             if (!item->isVisible()) continue;
-            if (item->property("target").value<QObject*>() == target) return item;
-            if (QQuickItem* found = itemFor(target, item)) return found;
+            if (item->property(property).value<QObject*>() == model) return item;
+            if (QQuickItem* found = itemWith(property, model, item)) return found;
         }
         return nullptr;
     }
