@@ -1,5 +1,7 @@
-// Saves per second and their p99 latency with 8 clients at once, the page around a player
-// on a board of 100,000, and a bare durable SQLite commit loop for comparison.
+// Saves per second and their p99 latency with 8 clients at once and with 128 (one account
+// and one address each), the world request at 32 and 256 kept-alive connections, the page
+// around a player and the last page on a board of 100,000, and a bare durable SQLite commit
+// loop for comparison, measured in the same run.
 #include "support/database_peek.h"
 #include "support/server_harness.h"
 
@@ -22,54 +24,103 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
 }
 
-void BM_SaveWithEightClients(benchmark::State& state) {
-    constexpr int kClients = 8;
-    constexpr int kSavesEach = 250;
+// Each client keeps its connection, from an address of its own as a player on their own
+// machine would.
+struct Latencies {
+    std::vector<double> all;
+    std::int64_t requests = 0;
+    std::int64_t failures = 0;
+
+    void report(benchmark::State& state, const char* rateName) const {
+        state.counters[rateName] =
+            benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+        state.counters["p50_ms"] = percentile(all, 0.50);
+        state.counters["p99_ms"] = percentile(all, 0.99);
+        state.counters["failures"] = static_cast<double>(failures);
+    }
+};
+
+// Runs `clients` threads that each send `perClient` requests built by `request(i)`.
+template <typename Request>
+void runClients(benchmark::State& state, int port, int clients, int perClient, Request&& request,
+                Latencies& out) {
+    std::vector<std::vector<double>> perThread(clients);
+    std::vector<int> failed(clients, 0);
+    std::vector<std::string> sources;
+    for (int i = 0; i < clients; ++i)
+        sources.push_back(freshSourceAddress());
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] {
+            TestClient client(port, sources[i]);
+            for (int n = 0; n < perClient; ++n) {
+                const auto [action, fields] = request(i);
+                const auto sent = Clock::now();
+                const auto reply = client.call(action, fields);
+                perThread[i].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                if (!reply.value("success", false)) ++failed[i];
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    for (int i = 0; i < clients; ++i) {
+        out.all.insert(out.all.end(), perThread[i].begin(), perThread[i].end());
+        out.failures += failed[i];
+    }
+    out.requests += static_cast<std::int64_t>(clients) * perClient;
+}
+
+void BM_Save(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    const int savesEach = std::max(16, 2000 / clients);
     RunningServer server;
     std::vector<Account> accounts;
+    std::vector<json> records;
     {
         auto client = server.client();
-        for (int i = 0; i < kClients; ++i)
+        for (int i = 0; i < clients; ++i) {
             accounts.push_back(registerAccount(client, "Saver" + std::to_string(i)));
-    }
-    std::vector<double> latencies;
-    std::int64_t saves = 0;
-    std::int64_t failures = 0;
-    for (auto _ : state) {
-        std::vector<std::vector<double>> perClient(kClients);
-        std::vector<int> failed(kClients, 0);
-        const auto start = Clock::now();
-        std::vector<std::thread> threads;
-        for (int i = 0; i < kClients; ++i)
-            threads.emplace_back([&, i] {
-                TestClient client(server.port());
-                const json record = fullSaveRecord(i);
-                for (int n = 0; n < kSavesEach; ++n) {
-                    const auto sent = Clock::now();
-                    const auto reply =
-                        client.call("updatePlayerRecords",
-                                    merged(accounts[i].auth(), {{"primaryRecord", record}}));
-                    perClient[i].push_back(
-                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                    if (!reply.value("success", false)) ++failed[i];
-                }
-            });
-        for (auto& thread : threads)
-            thread.join();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        for (int i = 0; i < kClients; ++i) {
-            latencies.insert(latencies.end(), perClient[i].begin(), perClient[i].end());
-            failures += failed[i];
+            records.push_back(fullSaveRecord(i));
+            // Signed in first, as the game is before it saves: the token's one argon2id
+            // check is not a save's cost.
+            client.call("getPlayerRecords", accounts.back().auth());
         }
-        saves += kClients * kSavesEach;
     }
-    state.counters["saves_per_s"] =
-        benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kIsRate);
-    state.counters["p50_ms"] = percentile(latencies, 0.50);
-    state.counters["p99_ms"] = percentile(latencies, 0.99);
-    state.counters["failures"] = static_cast<double>(failures);
+    Latencies latencies;
+    for (auto _ : state)
+        runClients(
+            state, server.port(), clients, savesEach,
+            [&](int i) {
+                return std::pair{std::string("updatePlayerRecords"),
+                                 merged(accounts[i].auth(), {{"primaryRecord", records[i]}})};
+            },
+            latencies);
+    latencies.report(state, "saves_per_s");
 }
-BENCHMARK(BM_SaveWithEightClients)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Save)->Arg(8)->Arg(128)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GetWorld(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    RunningServer server;
+    Latencies latencies;
+    for (auto _ : state)
+        runClients(
+            state, server.port(), clients, std::max(50, 20000 / clients),
+            [](int) {
+                return std::pair{std::string("getWorld"), json::object()};
+            },
+            latencies);
+    latencies.report(state, "requests_per_s");
+}
+BENCHMARK(BM_GetWorld)
+    ->Arg(32)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The same durability the server asks for, without HTTP, JSON or accounts.
 void BM_BareSqliteDurableCommit(benchmark::State& state) {

@@ -34,6 +34,15 @@ const char* const kSchema[] = {
     " saved_at INTEGER NOT NULL,"
     " record TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS record_backups_by_player ON record_backups(player_id, id)",
+    // The board's size without counting it: the last page needs it on every read.
+    "CREATE TABLE IF NOT EXISTS board_size ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " players INTEGER NOT NULL)",
+    "INSERT OR IGNORE INTO board_size(id, players) SELECT 1, COUNT(*) FROM players",
+    "CREATE TRIGGER IF NOT EXISTS board_size_up AFTER INSERT ON players"
+    " BEGIN UPDATE board_size SET players = players + 1 WHERE id = 1; END",
+    "CREATE TRIGGER IF NOT EXISTS board_size_down AFTER DELETE ON players"
+    " BEGIN UPDATE board_size SET players = players - 1 WHERE id = 1; END",
 };
 
 // Names are told apart by their skeleton (see player_name.h). A database made before that
@@ -259,26 +268,11 @@ PlayerStore::Outcome PlayerStore::rename(const PlayerAuth& who, std::string_view
     });
 }
 
-std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset) {
-    auto query = db.prepare("SELECT name, title, score, ascensions FROM players"
-                            " ORDER BY score DESC, name_key LIMIT ?2 OFFSET ?1");
-    query.bind(1, offset).bind(2, std::int64_t{kPageSize});
-    std::vector<BoardRow> rows;
-    while (query.step()) {
-        BoardRow row{offset + static_cast<std::int64_t>(rows.size()) + 1, query.text(0),
-                     query.text(1), query.real(2), std::nullopt};
-        if (!query.isNull(3)) row.ascensions = query.integer(3);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 namespace {
 
 std::int64_t boardSize(Database& db) {
-    auto count = db.prepare("SELECT COUNT(*) FROM players");
-    count.step();
-    return count.integer(0);
+    auto count = db.prepare("SELECT players FROM board_size WHERE id = 1");
+    return count.step() ? count.integer(0) : 0;
 }
 
 std::int64_t lastPageOffset(std::int64_t size) {
@@ -287,13 +281,36 @@ std::int64_t lastPageOffset(std::int64_t size) {
 
 } // namespace
 
+std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset, std::int64_t size) {
+    // A page in the lower half of the board is read from its bottom end, so that the
+    // last page walks ten index entries rather than the whole board.
+    const std::int64_t count =
+        std::min<std::int64_t>(kPageSize, std::max<std::int64_t>(0, size - offset));
+    const bool fromBottom = offset > size / 2;
+    auto query = db.prepare(fromBottom ? "SELECT name, title, score, ascensions FROM players"
+                                         " ORDER BY score ASC, name_key DESC LIMIT ?2 OFFSET ?1"
+                                       : "SELECT name, title, score, ascensions FROM players"
+                                         " ORDER BY score DESC, name_key LIMIT ?2 OFFSET ?1");
+    query.bind(1, fromBottom ? size - offset - count : offset).bind(2, count);
+    std::vector<BoardRow> rows;
+    while (query.step()) {
+        BoardRow row{0, query.text(0), query.text(1), query.real(2), std::nullopt};
+        if (!query.isNull(3)) row.ascensions = query.integer(3);
+        rows.push_back(std::move(row));
+    }
+    if (fromBottom) std::reverse(rows.begin(), rows.end());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].position = offset + static_cast<std::int64_t>(i) + 1;
+    return rows;
+}
+
 BoardPage PlayerStore::page(std::int64_t offset) {
     auto db = pool_.acquire();
     Transaction snapshot(*db, Transaction::Kind::Read);
     const std::int64_t size = boardSize(*db);
     offset = std::max<std::int64_t>(0, offset);
     if (offset >= size) offset = lastPageOffset(size);
-    BoardPage page{rowsFrom(*db, offset), false};
+    BoardPage page{rowsFrom(*db, offset, size), false};
     snapshot.commit();
     return page;
 }
@@ -319,9 +336,10 @@ BoardPage PlayerStore::pageAround(std::string_view name) {
     if (placesAbove) {
         // Half a page above the player, the rest below, kept inside the board.
         offset = std::max<std::int64_t>(0, *placesAbove - kPageSize / 2);
-        offset = std::min(offset, lastPageOffset(boardSize(*db)));
     }
-    BoardPage page{rowsFrom(*db, offset), placesAbove.has_value()};
+    const std::int64_t size = boardSize(*db);
+    offset = std::min(offset, lastPageOffset(size));
+    BoardPage page{rowsFrom(*db, offset, size), placesAbove.has_value()};
     snapshot.commit();
     return page;
 }

@@ -92,7 +92,7 @@ private:
     // The record, and the same as the newest of the account's kept revisions.
     static void storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
                             std::string_view recordJson);
-    std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset);
+    std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset, std::int64_t size);
 
     ConnectionPool pool_; // for reads; WAL lets them run beside the writer
     WriteQueue writes_;

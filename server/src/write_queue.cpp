@@ -1,8 +1,18 @@
 #include "write_queue.h"
 
+#include <chrono>
+
 namespace brimvale::server {
 
-WriteQueue::WriteQueue(const std::string& path) : db_(path), thread_([this] { loop(); }) {}
+namespace {
+
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
+
+} // namespace
+
+WriteQueue::WriteQueue(const std::string& path)
+    : db_(path), thread_([this] { loop(); }), checkpointDb_(path),
+      checkpointer_([this] { checkpointLoop(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
@@ -10,13 +20,30 @@ WriteQueue::~WriteQueue() {
         stopping_ = true;
     }
     wake_.notify_one();
+    checkpointWake_.notify_one();
     thread_.join();
+    checkpointer_.join();
     // Everything committed moves from the log into the database file, so a stopped
     // server leaves one whole file behind.
     try {
         db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const DatabaseError&) {
         // A reader still open keeps the log; SQLite checkpoints when the last one closes.
+    }
+}
+
+void WriteQueue::checkpointLoop() {
+    std::unique_lock lock(mutex_);
+    while (!checkpointWake_.wait_for(lock, kCheckpointInterval, [&] { return stopping_; })) {
+        lock.unlock();
+        try {
+            // PASSIVE never blocks the writer or a reader; what it cannot copy now it
+            // copies next time.
+            checkpointDb_.execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const DatabaseError&) {
+            // Busy or full: the log keeps the data, the next round tries again.
+        }
+        lock.lock();
     }
 }
 
@@ -31,6 +58,8 @@ void WriteQueue::run(const Job& job) {
 }
 
 void WriteQueue::loop() {
+    // Commits leave the checkpoints to checkpointLoop().
+    db_.execute("PRAGMA wal_autocheckpoint=0");
     for (;;) {
         std::vector<Pending*> batch;
         {

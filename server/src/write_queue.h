@@ -14,7 +14,8 @@ namespace brimvale::server {
 
 // Every write runs on one thread, and the writes waiting together share one transaction:
 // each inside its own savepoint, all made durable by a single COMMIT. Concurrent saves
-// then share one fsync instead of queueing for one each.
+// then share one fsync instead of queueing for one each. Checkpoints run on a thread of
+// their own.
 class WriteQueue {
 public:
     // Returns true to keep its changes, false to undo them.
@@ -39,6 +40,7 @@ private:
     };
 
     void loop();
+    void checkpointLoop();
     void runBatch(const std::vector<Pending*>& batch);
 
     Database db_;
@@ -48,6 +50,11 @@ private:
     std::deque<Pending*> queue_;
     bool stopping_ = false;
     std::thread thread_;
+    // Copies the log into the database file beside the writer, so that no commit waits
+    // for a checkpoint's writes and fsync.
+    Database checkpointDb_;
+    std::condition_variable checkpointWake_;
+    std::thread checkpointer_;
 };
 
 } // namespace brimvale::server

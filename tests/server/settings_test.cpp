@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -105,8 +111,8 @@ TEST(ServerSettings, ServerRefusesUnsafeOrIncompleteConfigs) {
 }
 
 // A self-signed certificate for 127.0.0.1, made here so that no key ships with the tests.
-void makeCertificate(const std::string& certPath, const std::string& keyPath) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
+void makeCertificate(const std::string& certPath, const std::string& keyPath, bool rsa = false) {
+    EVP_PKEY* key = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
     X509* cert = X509_new();
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
@@ -159,6 +165,62 @@ TEST(ServerSettings, ServesHttpsWithACertificate) {
     EXPECT_FALSE(
         plain.Post("/projects/toviks-server/execute.php", request.dump(), "application/json"))
         << "no plain HTTP beside HTTPS";
+}
+
+// Whether a client that offers only `version` (and, for TLS 1.2, only `ciphers`) gets
+// through the handshake.
+bool handshakes(int port, int version, const char* ciphers = nullptr) {
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_security_level(context, 0); // let the client offer what the server must refuse
+    SSL_CTX_set_min_proto_version(context, version);
+    SSL_CTX_set_max_proto_version(context, version);
+    if (ciphers) SSL_CTX_set_cipher_list(context, ciphers);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool done = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+        SSL* ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        done = SSL_connect(ssl) == 1;
+        SSL_free(ssl);
+    }
+    ::close(fd);
+    SSL_CTX_free(context);
+    return done;
+}
+
+TEST(ServerSettings, HttpsOffersTls13AndForwardSecretAeadSuitesOfTls12Only) {
+    TempDir dir;
+    ServerConfig config;
+    config.developerToken = developerToken();
+    config.databasePath = (dir.path() / "db.sqlite").string();
+    config.tlsCertificate = (dir.path() / "cert.pem").string();
+    config.tlsPrivateKey = (dir.path() / "key.pem").string();
+    makeCertificate(config.tlsCertificate, config.tlsPrivateKey, true);
+    GameServer server(config);
+    ASSERT_TRUE(server.start()) << server.error();
+    const struct {
+        int version;
+        const char* ciphers;
+        bool accepted;
+    } cases[] = {
+        {TLS1_3_VERSION, nullptr, true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false}, // CBC
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},
+        {TLS1_2_VERSION, "AES128-SHA", false}, // no forward secrecy
+        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},
+        {TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
+        {TLS1_1_VERSION, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(handshakes(server.port(), c.version, c.ciphers), c.accepted)
+            << std::hex << c.version << " " << (c.ciphers ? c.ciphers : "");
 }
 
 TEST(LoginLimiter, HoldsOffTheGuessingAddressForLongerAfterEachFailure) {
