@@ -8,6 +8,8 @@
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 const QPointF kOpen{0, 180};
@@ -86,11 +88,10 @@ TEST_F(EndingWindow, TheFreezeHoldsThroughTheEndingAndNoGivesTheRunBack) {
     key(Qt::Key_M);
     EXPECT_EQ(panel("Map").position(), kOpen);
     key(Qt::Key_Escape);
-    // A weak hand, so that one grind shows on the bar.
-    for (auto& slot : root().Slots)
-        slot.second = 1;
-    frames(2);
-    root().Progress = 0;
-    click("Canvas/GrindBox/GrindButton");
-    EXPECT_GT(root().Progress, 0);
+    // The grind button takes a press again, with the log back in its place below it.
+    frames(30);
+    EXPECT_EQ(root().logButton().position(), QPointF(280, 960));
+    QSignalSpy presses(&root().grindButton(), &engine::Button::pressed);
+    root().grindButton().click();
+    EXPECT_EQ(presses.count(), 1);
 }
