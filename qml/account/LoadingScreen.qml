@@ -56,6 +56,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: screen.bar ? Math.round(screen.bar.value) + "%" : ""
+            textFormat: Text.PlainText
             color: "#fff6dc"
             font.pixelSize: 22
             font.bold: true
@@ -68,6 +69,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: screen.shoutout ? screen.shoutout.text : ""
+        textFormat: Text.PlainText
         color: "#d8cdb6"
         font.pixelSize: 30
         font.italic: true

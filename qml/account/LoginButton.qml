@@ -33,6 +33,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 6
         text: button.target.text
+        textFormat: Text.PlainText
         color: button.target.disabled ? "#8c8496" : "#fbf3dc"
         font.pixelSize: button.fontSize
         font.bold: true

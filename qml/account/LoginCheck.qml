@@ -34,6 +34,7 @@ Item {
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         text: box.target.text
+        textFormat: Text.PlainText
         color: "#e9dfc8"
         font.pixelSize: 28
     }

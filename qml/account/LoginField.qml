@@ -42,6 +42,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         visible: input.text === ""
         text: field.target.placeholder
+        textFormat: Text.PlainText
         color: "#7d7287"
         font.pixelSize: 30
         font.italic: true

@@ -328,6 +328,7 @@ Item {
                         spacing: 8
                         Text {
                             text: modelData[0]
+                            textFormat: Text.PlainText
                             color: "#b9a8c9"
                             font.pixelSize: 26
                         }
@@ -344,6 +345,7 @@ Item {
                                 anchors.rightMargin: 22
                                 verticalAlignment: Text.AlignVCenter
                                 text: screen.handler.find(modelData[1]).text
+                                textFormat: Text.PlainText
                                 color: "#f3e9d2"
                                 font.pixelSize: 32
                                 font.family: "DejaVu Sans Mono"
@@ -416,6 +418,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.handler.find("LoginWindow/MigratingSave/Title").text
+                textFormat: Text.PlainText
                 color: screen.gold
                 font.pixelSize: 44
                 font.bold: true
@@ -468,6 +471,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.handler.find("ContactingServer/Label").text
+                textFormat: Text.PlainText
                 color: "#f3e9d2"
                 font.pixelSize: 40
                 font.bold: true

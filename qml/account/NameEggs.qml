@@ -25,6 +25,7 @@ Item {
             id: greeting
             anchors.centerIn: parent
             text: eggs.corvina !== null ? eggs.corvina.text : ""
+            textFormat: Text.PlainText
             color: "#f0dcff"
             font.pixelSize: 24
             font.bold: true

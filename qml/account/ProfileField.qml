@@ -38,6 +38,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         visible: input.text === ""
         text: field.target.placeholder
+        textFormat: Text.PlainText
         color: "#7d7287"
         font.pixelSize: 24
         font.italic: true

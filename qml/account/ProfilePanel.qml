@@ -100,6 +100,7 @@ Item {
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: line.caption.text
+                            textFormat: Text.PlainText
                             color: "#f3e9d2"
                             font.pixelSize: 26
                             font.bold: true
@@ -128,6 +129,7 @@ Item {
                             Text {
                                 anchors.centerIn: parent
                                 text: line.bar.value + " / " + line.bar.maxValue
+                                textFormat: Text.PlainText
                                 color: "#fff3d6"
                                 font.pixelSize: 20
                                 font.bold: true

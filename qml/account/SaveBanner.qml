@@ -2,12 +2,14 @@ import QtQuick
 import "../core"
 import Brimvale.Engine
 
-// The save banner at the top of the screen: each step of a save or an ascension save. The
-// model's position is the banner's centre; it slides down into view and back up out of it.
-// After a failed ascension save it carries the button that sends the record again.
+// A banner at the top of the screen: each step of a save or an ascension save, or, by its
+// path, the leaderboard's fetches. The model's position is the banner's centre; it slides
+// down into view and back up out of it. After a failed ascension save the save's banner
+// carries the button that sends the record again.
 Item {
     id: banner
-    property var m: Scenes.root ? Scenes.root.find("Canvas/Savefade") : null
+    property string path: "Canvas/Savefade"
+    property var m: Scenes.root ? Scenes.root.find(path) : null
     // Over every panel of the main screen, the welcome-back panel included.
     z: 100
     readonly property var retry: m ? m.find("Retry") : null
@@ -37,21 +39,24 @@ Item {
                 label: banner.m.find("Label")
                 x: 16
                 y: 26
-                width: banner.retry.visible ? parent.width - 170 : parent.width - 32
+                width: banner.retry && banner.retry.visible ? parent.width - 170 : parent.width - 32
                 height: parent.height - 32
                 font.pixelSize: 32
                 font.bold: true
                 color: "#fff3d6"
             }
-            GameButton {
-                target: banner.retry
+            Loader {
+                active: banner.retry !== null
                 x: parent.width - 150
                 y: 24
                 width: 134
                 height: 76
-                fontSize: 28
-                accent: "#f0b340"
-                face: "#6b3a12"
+                sourceComponent: GameButton {
+                    target: banner.retry
+                    fontSize: 28
+                    accent: "#f0b340"
+                    face: "#6b3a12"
+                }
             }
         }
     }

@@ -30,6 +30,7 @@ Item {
                     visible: element.isHeading
                     anchors.fill: parent
                     text: element.isHeading ? element.target.text : ""
+                    textFormat: Text.PlainText
                     color: "#e8c77a"
                     font.pixelSize: 28
                     font.bold: true

@@ -62,6 +62,7 @@ Item {
                         spacing: 16
                         Text {
                             text: view.m.find("HoursGone").text
+                            textFormat: Text.PlainText
                             color: "#ffffff"
                             font.pixelSize: 72
                             font.bold: true
@@ -69,6 +70,7 @@ Item {
                         Text {
                             anchors.baseline: parent.children[0].baseline
                             text: view.m.find("Label4").text
+                            textFormat: Text.PlainText
                             color: "#e9d7b0"
                             font.pixelSize: 40
                         }

@@ -439,6 +439,7 @@ Item {
     WelcomeBack {}
     UpdateWindow {}
     SaveBanner {}
+    SaveBanner { path: "Canvas/Leaderfade" }
 
     // The start's fade-in over everything, and the frame counter above it.
     IntroCover {}

@@ -213,6 +213,7 @@ Item {
         }
         Text {
             text: view.m.find("ArmoriesCallout").text + " " + view.m.find("MillCallout").text
+            textFormat: Text.PlainText
             color: "#b7a98c"
             font.pixelSize: 20
             width: 660
@@ -267,6 +268,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 6
             text: "\u2691 " + parent.target.text
+            textFormat: Text.PlainText
             color: "#f0d8c8"
             font.pixelSize: 20
             font.bold: true

@@ -69,23 +69,25 @@ bool unprintable(UChar32 c) {
     }
 }
 
+// `name` in the normal form of the ICU instance `form` (NFKC, or NFKC with case folding).
+icu::UnicodeString normalised(const icu::Normalizer2* (*form)(UErrorCode&), std::string_view name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = form(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU's normalisation data is missing");
+    icu::UnicodeString out = normalizer->normalize(fromUtf8(name), status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name could not be normalised");
+    return out;
+}
+
 } // namespace
 
 std::string normalisedPlayerName(std::string_view name) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("ICU's NFKC data is missing");
-    const icu::UnicodeString normal = nfkc->normalize(fromUtf8(name), status);
-    if (U_FAILURE(status)) throw std::runtime_error("a name could not be normalised");
-    return toUtf8(normal);
+    return toUtf8(normalised(icu::Normalizer2::getNFKCInstance, name));
 }
 
 std::string playerNameSkeleton(std::string_view name) {
+    const icu::UnicodeString folded = normalised(icu::Normalizer2::getNFKCCasefoldInstance, name);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    if (U_FAILURE(status)) throw std::runtime_error("ICU's case folding data is missing");
-    const icu::UnicodeString folded = fold->normalize(fromUtf8(name), status);
-    if (U_FAILURE(status)) throw std::runtime_error("a name could not be case folded");
     icu::UnicodeString skeleton;
     uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
     if (U_FAILURE(status)) throw std::runtime_error("a name has no skeleton");

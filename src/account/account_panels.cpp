@@ -18,10 +18,10 @@ void connectAccountPanels(core::GameManager& root, SaveUpload& upload, ServerCon
                           AccountPanelHooks hooks) {
     SaveManager& saves = upload.saves();
     new Polls(root, saves, server, std::move(hooks.forcedLogOut), hooks.storePage);
-    if (auto* board =
-            root.canvas()->find<TempLeaderboard>(QStringLiteral("LeaderboardUI/TempLeaderboard")))
-        board->connectAccount(saves, server, upload.banner(), upload.bannerText());
-    if (auto* profile = root.canvas()->find<Profile>(QStringLiteral("Profile")))
+    if (auto* board = root.canvas()->require<TempLeaderboard>(
+            QStringLiteral("LeaderboardUI/TempLeaderboard")))
+        board->connectAccount(saves, server);
+    if (auto* profile = root.canvas()->require<Profile>(QStringLiteral("Profile")))
         profile->connectAccount(saves, server, std::move(hooks.logOut));
     (new TradePartners(root, server))->FetchTrade();
 }

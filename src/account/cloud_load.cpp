@@ -65,7 +65,7 @@ void CloudLoad(SaveManager& saves, core::GameManager& root) {
     loadRecord(root, saves.FetchedData);
     root.ActiveTitle = saves.ActiveTitle;
     if (auto* name =
-            root.canvas()->find<engine::LineEdit>(QStringLiteral("Town/NameTown/LineEdit")))
+            root.canvas()->require<engine::LineEdit>(QStringLiteral("Town/NameTown/LineEdit")))
         name->setText(root.TownName);
     repairLoaded(root);
 
@@ -78,7 +78,7 @@ void CloudLoad(SaveManager& saves, core::GameManager& root) {
     grantOfflineProgress(root, root.TimeSince, now, power);
 
     if (power == 10 && root.DeificCount == 0)
-        if (auto* help = root.canvas()->find<engine::Control>(QStringLiteral("HelpWindow")))
+        if (auto* help = root.canvas()->require<engine::Control>(QStringLiteral("HelpWindow")))
             help->show();
     checkDeific(root);
 

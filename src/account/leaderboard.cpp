@@ -2,7 +2,6 @@
 
 #include "account/request_channel.h"
 #include "account/save_manager.h"
-#include "account/save_upload.h"
 #include "core/game_manager.h"
 #include "core/title_strings.h"
 #include "engine/json_number.h"
@@ -78,18 +77,16 @@ TempLeaderboard::TempLeaderboard(core::GameManager& root, engine::Node* panel)
     // Enter in the search field searches as the button does.
     connect(FindUser, &engine::LineEdit::textEntered, FindMe, &engine::Button::click);
 
+    banner_ = new engine::Control(QStringLiteral("Leaderfade"), root.canvas());
+    banner_->setPosition(kBannerHidden);
+    bannerText_ = new engine::RichLabel(QStringLiteral("Label"), banner_);
     bannerTimer_ = new engine::Timer(root.loop(), QStringLiteral("BannerTimer"), this, 1, true);
-    connect(bannerTimer_, &engine::Timer::timeout, this, [this] {
-        if (banner_)
-            root_.loop().slidePosition(banner_, SaveUpload::kBannerHidden, engine::Easing::InOut);
-    });
+    connect(bannerTimer_, &engine::Timer::timeout, this,
+            [this] { root_.loop().slidePosition(banner_, kBannerHidden, engine::Easing::InOut); });
 }
 
-void TempLeaderboard::connectAccount(SaveManager& saves, ServerConnection& server,
-                                     engine::Control& banner, engine::RichLabel& bannerText) {
+void TempLeaderboard::connectAccount(SaveManager& saves, ServerConnection& server) {
     saves_ = &saves;
-    banner_ = &banner;
-    bannerText_ = &bannerText;
     channel_ = new RequestChannel(server, QStringLiteral("FetchLeaderboard"),
                                   QStringLiteral("getScoreboard"), &root_);
     connect(channel_, &RequestChannel::completed, this,
@@ -101,7 +98,9 @@ void TempLeaderboard::connectAccount(SaveManager& saves, ServerConnection& serve
 void TempLeaderboard::fetch(const QString& step, const QJsonObject& fields) {
     if (!channel_) return;
     setBannerText(step);
-    root_.loop().slidePosition(banner_, SaveUpload::kBannerShown, engine::Easing::InOut);
+    // A fetch asked for while the banner leaves brings it back for its own steps.
+    bannerTimer_->stop();
+    root_.loop().slidePosition(banner_, kBannerShown, engine::Easing::InOut);
     for (int i = 0; i < kRows; ++i) {
         LBArray[i]->clear();
         LBAscensionsArray[i]->clear();
@@ -110,7 +109,7 @@ void TempLeaderboard::fetch(const QString& step, const QJsonObject& fields) {
 }
 
 void TempLeaderboard::setBannerText(const QString& text) {
-    if (bannerText_) bannerText_->setText(text);
+    bannerText_->setText(text);
 }
 
 void TempLeaderboard::LBFetch() {

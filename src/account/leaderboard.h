@@ -9,6 +9,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
 
 namespace core {
@@ -40,10 +41,14 @@ public:
 
     TempLeaderboard(core::GameManager& root, engine::Node* panel);
 
-    // The board's channel "FetchLeaderboard" on the scene root and the save banner it shows
-    // its steps in. Until then the fetches send nothing.
-    void connectAccount(SaveManager& saves, ServerConnection& server, engine::Control& banner,
-                        engine::RichLabel& bannerText);
+    // Where the board's own banner "Canvas/Leaderfade" shows its steps: under the save
+    // banner, so that a save in flight keeps its caption.
+    static inline const QPointF kBannerShown{360, 207};
+    static inline const QPointF kBannerHidden{360, -75};
+
+    // The board's channel "FetchLeaderboard" on the scene root. Until then the fetches send
+    // nothing.
+    void connectAccount(SaveManager& saves, ServerConnection& server);
 
     qint64 Offset = 0;
     QList<engine::RichLabel*> LBArray;
@@ -79,6 +84,8 @@ public:
 
     RequestChannel* channel() const { return channel_; }
     engine::Timer& bannerTimer() const { return *bannerTimer_; }
+    engine::Control& banner() const { return *banner_; }
+    engine::RichLabel& bannerText() const { return *bannerText_; }
 
 private:
     void fetch(const QString& step, const QJsonObject& fields);
@@ -90,8 +97,8 @@ private:
     core::GameManager& root_;
     SaveManager* saves_ = nullptr;
     QPointer<RequestChannel> channel_;
-    QPointer<engine::Control> banner_;
-    QPointer<engine::RichLabel> bannerText_;
+    engine::Control* banner_;
+    engine::RichLabel* bannerText_;
     engine::Timer* bannerTimer_;
 };
 

@@ -78,8 +78,8 @@ void Polls::updateCheckCompleted(bool success, const QJsonValue& data) {
     if (data.toObject().value(QStringLiteral("preferredVersion")) == seen) return;
     // Switched off as its button does, so its caption and the grind buttons say so too.
     root_.autoGrinder().switchOff();
-    if (auto* save =
-            root_.canvas()->find<engine::Button>(QStringLiteral("Navigation/VboxRight/SaveButton")))
+    if (auto* save = root_.canvas()->require<engine::Button>(
+            QStringLiteral("Navigation/VboxRight/SaveButton")))
         save->press();
     // Held while the window is open; its close gives the town back.
     root_.holds().take(core::HoldOwner::UpdateWindow, {core::Held::TownTimer});

@@ -62,8 +62,8 @@ SaveUpload::SaveUpload(core::GameManager& root, SaveManager& saves, ServerConnec
     retry_->hide();
     connect(retry_, &engine::Button::pressed, this, &SaveUpload::RetryAscendSave);
 
-    if (auto* button =
-            root.canvas()->find<engine::Button>(QStringLiteral("Navigation/VboxRight/SaveButton")))
+    if (auto* button = root.canvas()->require<engine::Button>(
+            QStringLiteral("Navigation/VboxRight/SaveButton")))
         connect(button, &engine::Button::pressed, this, [this] { JsonSave(QStringLiteral("No")); });
 }
 
@@ -292,8 +292,8 @@ void SaveUpload::hideBanner() {
 }
 
 void SaveUpload::setSaveButtonDisabled(bool disabled) {
-    if (auto* button =
-            root_.canvas()->find<engine::Button>(QStringLiteral("Navigation/VboxRight/SaveButton")))
+    if (auto* button = root_.canvas()->require<engine::Button>(
+            QStringLiteral("Navigation/VboxRight/SaveButton")))
         button->setDisabled(disabled);
 }
 

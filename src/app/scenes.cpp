@@ -168,6 +168,13 @@ std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
     return root;
 }
 
+// A menu entry pressed from the open menu, as the player does.
+void pressEntry(core::GameManager& g, engine::Button* shell::Navigation::*entry) {
+    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    nav->opened = 1;
+    (nav->*entry)->press();
+}
+
 void openMapOn(core::GameManager& g, int tab) {
     auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
     nav->opened = 1;
@@ -196,17 +203,33 @@ void registerShellScenes(AppHost& host) {
     });
     scenes.registerScene(QStringLiteral("dungeons"), view, [&host] {
         return shellScene(host, 1048576, [](core::GameManager& g) {
-            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-            nav->opened = 1;
-            nav->DungeonsButton->press();
+            pressEntry(g, &shell::Navigation::DungeonsButton);
         });
     });
     scenes.registerScene(QStringLiteral("store"), view, [&host] {
         return shellScene(host, 1048576, [](core::GameManager& g) {
-            auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-            nav->opened = 1;
-            nav->StoreButton->press();
+            pressEntry(g, &shell::Navigation::StoreButton);
             g.canvas()->find<economy::Store>(QStringLiteral("Store"))->_on_buykey_10_pressed();
+        });
+    });
+    // The gathering panel from its menu entry, the town's defences, and the auto-grinder's
+    // settings slid up by the gear on the grinder.
+    scenes.registerScene(QStringLiteral("gathering"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            pressEntry(g, &shell::Navigation::GatheringButton);
+        });
+    });
+    scenes.registerScene(QStringLiteral("defence"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            g.TownName = QStringLiteral("Oakby");
+            g.canvas()->find<engine::Button>(QStringLiteral("Town/SiegeBanner"))->press();
+        });
+    });
+    scenes.registerScene(QStringLiteral("auto-grinder"), view, [&host] {
+        return shellScene(host, 1024, [](core::GameManager& g) {
+            g.canvas()
+                ->find<engine::Button>(QStringLiteral("GrindBox/AutoGrinderSettings"))
+                ->press();
         });
     });
     // Inside a dungeon with the crucible reached and a boss on its way: every shortcut of

@@ -22,11 +22,11 @@ constexpr qint64 kTitlesNeeded = 51;
 constexpr qint64 kAscensionsNeeded = 9;
 
 shell::Navigation* navigation(core::GameManager& root) {
-    return root.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    return root.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
 }
 
 economy::EndingButton* ending(core::GameManager& root) {
-    return root.canvas()->find<economy::EndingButton>(QStringLiteral("EndingButton"));
+    return root.canvas()->require<economy::EndingButton>(QStringLiteral("EndingButton"));
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void Crucible::_on_yes_ascend_pressed() {
     economy::EndingButton* end = ending(root_);
     const bool toEnding = end && end->EndingRunning == 0 && fullCompletion();
     freezeRun(toEnding ? core::HoldOwner::Ending : core::HoldOwner::AscensionFreeze);
-    if (auto* map = root_.canvas()->find<shell::WorldMap>(QStringLiteral("Map")))
+    if (auto* map = root_.canvas()->require<shell::WorldMap>(QStringLiteral("Map")))
         if (engine::Button* hills = map->lowTierButton(QStringLiteral("HillsButton")))
             hills->press();
 
@@ -137,8 +137,8 @@ void Crucible::_on_yes_ascend_pressed() {
     if (end) end->cancel();
     resetRun();
     closeEverything();
-    if (auto* cinematic =
-            root_.canvas()->find<economy::AscensionCinematic>(QStringLiteral("AscensionCinematic")))
+    if (auto* cinematic = root_.canvas()->require<economy::AscensionCinematic>(
+            QStringLiteral("AscensionCinematic")))
         cinematic->PlayCinematic();
 }
 
@@ -153,13 +153,8 @@ void Crucible::resetRun() {
     core::GameManager& g = root_;
     g.autoGrinder().switchOff();
 
-    Bosses& b = g.bosses();
-    b.Lives = 3;
-    b.Repeating = 0;
-    b.Spawning = 0;
-    b.CurrentBoss = 0;
-
-    g.theWheel().WheelToken = 0;
+    g.bosses().resetForAscension();
+    g.theWheel().resetForAscension();
 
     g.Gold = g.Mana = g.Ore = g.Wood = g.Herbs = 0;
     g.MillCost = g.ArmoryCost = g.StockpileCost = 100;
@@ -175,12 +170,7 @@ void Crucible::resetRun() {
     for (auto& slot : g.Slots)
         slot.second = 1;
 
-    pets::Steeds& s = g.steeds();
-    s.RadiantLevel = s.BeastialLevel = s.OmenLevel = s.CelestialLevel = 0;
-    s.RadiantMultiplier = s.OmenMultiplier = s.CelestialMultiplier = 1;
-    s.BeastialMultiplier = 10;
-    s.CelestialTargetXP = s.RadiantTargetXP = s.OmenTargetXP = s.BeastialTargetXP = 1000000;
-    s.CelestialCurrentXP = s.RadiantCurrentXP = s.OmenCurrentXP = s.BeastialCurrentXP = 0;
+    g.steeds().resetForAscension();
 
     DemandCurrent = 0;
     WhichDemand = 1;

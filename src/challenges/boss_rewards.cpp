@@ -121,9 +121,9 @@ void Bosses::TrophyTitleCheck() {
     const QList<BossInfo>& roster = bossRoster();
     for (int k = 1; k <= roster.size(); ++k) {
         engine::Button* b = bossButton(k);
-        b->find<engine::Control>(QStringLiteral("Title"))
+        b->require<engine::Control>(QStringLiteral("Title"))
             ->setVisible(root_.Titles.value(roster[k - 1].titleKey) == 1);
-        b->find<engine::Control>(QStringLiteral("Trophy"))->setVisible(trophy(k) != 0);
+        b->require<engine::Control>(QStringLiteral("Trophy"))->setVisible(trophy(k) != 0);
     }
 }
 

@@ -244,4 +244,11 @@ void Bosses::_physics_process() {
     if (Spawning == 1) BossLabel->setText(BossSpawnTime->text());
 }
 
+void Bosses::resetForAscension() {
+    Lives = 3;
+    Repeating = 0;
+    Spawning = 0;
+    CurrentBoss = 0;
+}
+
 } // namespace challenges

@@ -12,7 +12,7 @@ namespace challenges {
 
 Dungeons::Dungeons(core::GameManager& root, shell::WorldMap& map, QObject* parent)
     : engine::Control(QStringLiteral("High Tier"), parent), root_(root), map_(map) {
-    auto* store = root.canvas()->find<economy::Store>(QStringLiteral("Store"));
+    auto* store = root.canvas()->require<economy::Store>(QStringLiteral("Store"));
     for (const DungeonInfo& d : dungeonTable()) {
         auto* b = new engine::Button(d.mapButton, this);
         b->setDisabled(true);

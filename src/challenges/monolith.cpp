@@ -2,62 +2,17 @@
 
 #include "core/game_manager.h"
 #include "core/loot_log.h"
+#include "core/places.h"
 #include "engine/timer.h"
-
-#include <QColor>
 
 namespace challenges {
 
 namespace {
 
-using core::GameState;
-
-struct Place {
-    const char* name;
-    QColor tint;
-    const char* colour;
-    // The map's travel entry, below "Map/LocationContainer".
-    const char* travel;
-    // The field that must be above 0 for a double tap to travel there (none: always).
-    qint64 GameState::*gate;
-};
-
-// Tint and colour name of every place the monolith may point to.
-const Place* placeOf(const QString& name) {
-    static const Place places[] = {
-        {"Hills", QColor::fromRgbF(1, 1, 1, 0.7f), "white", "Low Tier/HillsButton", nullptr},
-        {"Forest", QColor::fromRgbF(0, 1, 0, 0.4f), "lawngreen", "Low Tier/ForestButton",
-         &GameState::Forest},
-        {"Lake", QColor::fromRgbF(0, 1, 1, 0.4f), "cyan", "Low Tier/LakeButton", &GameState::Lake},
-        {"Desert", QColor::fromRgbF(1, 0, 1, 0.4f), "purple", "Low Tier/DesertButton",
-         &GameState::Desert},
-        {"Volcano", QColor::fromRgbF(1, 0.5f, 0, 0.4f), "orange", "Low Tier/VolcanoButton",
-         &GameState::Volcano},
-        {"Void", QColor::fromRgbF(1, 0, 0, 0.4f), "red", "Low Tier/VoidButton", &GameState::Void},
-        {"Tower", QColor::fromRgbF(1, 0.6f, 0.6f, 0.4f), "lightcoral", "High Tier/TowerMapButton",
-         &GameState::TowerKeys},
-        {"Citadel", QColor::fromRgbF(0, 0.4f, 0.3f, 0.4f), "darkcyan", "High Tier/CitadelMapButton",
-         &GameState::CitadelKeys},
-        {"Sanctum", QColor::fromRgbF(0.95f, 0.9f, 0.4f, 0.4f), "khaki",
-         "High Tier/SanctumMapButton", &GameState::SanctumKeys},
-        {"Frigid Throne", QColor::fromRgbF(0.11f, 0.56f, 1, 0.4f), "dodgerblue",
-         "High Tier/FrigidThroneMapButton", &GameState::FrigidKeys},
-        {"Noxious Spire", QColor::fromRgbF(0.42f, 0.557f, 0.137f, 0.4f), "olivedrab",
-         "High Tier/NoxiousSpireMapButton", &GameState::NoxiousKeys},
-        {"Ancient Rise", QColor::fromRgbF(0.867f, 0.627f, 0.867f, 0.4f), "plum",
-         "High Tier/AncientRiseMapButton", &GameState::AncientKeys},
-        {"Quarry", QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.4f), "lightgray", "Gathering/QuarryButton",
-         nullptr},
-        {"Meadows", QColor::fromRgbF(0, 0.4f, 0, 0.4f), "green", "Gathering/MeadowsButton",
-         nullptr},
-        {"Woodlands", QColor::fromRgbF(0.6f, 0.2f, 0, 0.4f), "brown", "Gathering/WoodlandsButton",
-         nullptr},
-        {"Mana Fields", QColor::fromRgbF(0.2f, 0.2f, 0.8f, 0.4f), "blue",
-         "Gathering/ManaFieldsButton", nullptr},
-    };
-    for (const Place& p : places)
-        if (name == QLatin1String(p.name)) return &p;
-    return nullptr;
+// The place the monolith may point to of that name; nullptr for any other.
+const core::Place* placeOf(const QString& name) {
+    const core::Place* p = core::placeNamed(name);
+    return p && p->monolithPoints() ? p : nullptr;
 }
 
 bool allSlotsAtLeast(const core::GameState& state, qint64 value) {
@@ -106,9 +61,9 @@ void Monolith::Calibrate() {
 }
 
 void Monolith::Glow() {
-    if (const Place* p = placeOf(CurrentLocation)) {
-        setModulate(p->tint);
-        Colour = QLatin1String(p->colour);
+    if (const core::Place* p = placeOf(CurrentLocation)) {
+        setModulate(p->monolithTint);
+        Colour = p->monolithColour;
     }
     glow_->setVisible(root_.Location == CurrentLocation);
 }
@@ -132,10 +87,10 @@ void Monolith::_on_dc_timer_timeout() {
 }
 
 void Monolith::travelToPick() {
-    const Place* p = placeOf(CurrentLocation);
+    const core::Place* p = placeOf(CurrentLocation);
     if (!p || (p->gate && root_.*(p->gate) <= 0)) return;
-    if (auto* entry = root_.canvas()->find<engine::Button>(
-            QStringLiteral("Map/LocationContainer/") + QLatin1String(p->travel)))
+    if (auto* entry = root_.canvas()->require<engine::Button>(
+            QStringLiteral("Map/LocationContainer/") + p->mapEntry))
         entry->press();
 }
 

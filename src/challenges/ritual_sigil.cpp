@@ -66,14 +66,14 @@ void RitualSigil::lockRitualButtons(bool noMana) {
     if (!panel_) panel_ = root_.canvas()->find<engine::Control>(QStringLiteral("Rituals"));
     if (!panel_) return;
     for (const char* name : kRitualButtons)
-        if (auto* b = panel_->find<engine::Button>(QLatin1String(name))) {
+        if (auto* b = panel_->require<engine::Button>(QLatin1String(name))) {
             if (noMana) b->setChecked(false);
             b->setDisabled(noMana);
         }
     if (noMana)
-        if (auto* off = panel_->find<engine::Button>(QStringLiteral("DisableRitualButton")))
+        if (auto* off = panel_->require<engine::Button>(QStringLiteral("DisableRitualButton")))
             off->setChecked(true);
-    if (auto* notice = panel_->find<engine::Control>(QStringLiteral("NoMana")))
+    if (auto* notice = panel_->require<engine::Control>(QStringLiteral("NoMana")))
         notice->setVisible(noMana);
 }
 

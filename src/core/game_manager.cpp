@@ -9,6 +9,7 @@
 #include "core/loot_log_filtering.h"
 #include "core/notification.h"
 #include "core/particle_emitter.h"
+#include "core/places.h"
 #include "core/sound_player.h"
 #include "engine/button.h"
 #include "engine/label.h"
@@ -29,25 +30,6 @@ void setCaption(QObject* element, const QString& text) {
         label->setText(text);
 }
 
-// The grind pets' numbers by place: the Book's cut of the event timer and the Ice Ravager's
-// cut of the boss spawn (0: none).
-struct PlaceCuts {
-    double book;
-    double ravager;
-};
-PlaceCuts placeCuts(const QString& location) {
-    static const QStringList open{"Hills", "Forest", "Lake", "Desert", "Volcano", "Void"};
-    static const QStringList grounds{"Woodlands", "Quarry", "Meadows", "Mana Fields"};
-    if (open.contains(location)) return {0.25, 0.1};
-    if (grounds.contains(location)) return {1.5, 1.5};
-    if (location == u"Tower") return {0.5, 1};
-    if (location == u"Citadel") return {0.5, 2};
-    if (location == u"Sanctum") return {0.5, 3};
-    if (location == u"Frigid Throne") return {2, 7};
-    if (location == u"Noxious Spire") return {4, 10};
-    if (location == u"Ancient Rise") return {7, 20};
-    return {0.25, 0}; // the Maelstrom
-}
 } // namespace
 
 GameManager::GameManager(engine::Services services, QObject* parent)
@@ -205,33 +187,17 @@ void GameManager::_physics_process(double) {
 }
 
 void GameManager::refreshDungeonKeys() {
-    struct Dungeon {
-        const char* location;
-        const char* prefix;
-        qint64 GameState::*keys;
-    };
-    static const Dungeon dungeons[] = {
-        {"Tower", "[center][font_size=30][color=lightcoral]Tower Keys:\n", &GameState::TowerKeys},
-        {"Citadel", "[center][font_size=30][color=darkcyan]Citadel Keys:\n",
-         &GameState::CitadelKeys},
-        {"Sanctum", "[center][font_size=30][color=khaki]Sanctum Keys:\n", &GameState::SanctumKeys},
-        {"Frigid Throne", "[center][font_size=30][color=dodgerblue]Frigid Keys:\n",
-         &GameState::FrigidKeys},
-        {"Noxious Spire", "[center][font_size=30][color=olivedrab]Noxious Keys:\n",
-         &GameState::NoxiousKeys},
-        {"Ancient Rise", "[center][font_size=30][color=plum]Ancient Keys:\n",
-         &GameState::AncientKeys},
-    };
     engine::RichLabel& callout = *characterStats_->DungeonKeyCallout;
-    for (const Dungeon& d : dungeons) {
-        if (Location != QLatin1String(d.location)) continue;
-        keyButton_->show();
-        callout.show();
-        callout.setText(QString::fromLatin1(d.prefix) + QString::number(this->*d.keys));
+    const Place* here = placeNamed(Location);
+    if (!here || !here->isDungeon()) {
+        keyButton_->hide();
+        callout.hide();
         return;
     }
-    keyButton_->hide();
-    callout.hide();
+    keyButton_->show();
+    callout.show();
+    callout.setText(QStringLiteral("[center][font_size=30][color=") + here->keyColour + u']' +
+                    here->keyName + QStringLiteral(":\n") + QString::number(this->*here->gate));
 }
 
 void GameManager::refreshTown() {
@@ -266,19 +232,21 @@ void GameManager::grind() {
     if (Progress < Workload) return;
     // The excess is dropped: one step never rolls loot twice.
     Progress = 0;
-    const PlaceCuts cuts = placeCuts(Location);
+    const Place* here = placeNamed(Location);
+    const double bookCut = here ? here->bookCut : 0.25;
+    const double ravagerCut = here ? here->ravagerCut : 0;
     engine::Timer& eventTimer = links_->randomEventTimer();
     if (ActivePet == u"Book" && eventTimer.timeLeft() > 7 && petChance(1)) {
-        eventTimer.start(eventTimer.timeLeft() - cuts.book);
+        eventTimer.start(eventTimer.timeLeft() - bookCut);
         lootLog_->appendIf(lootLogFiltering().PetActivation,
                            QStringLiteral("\nTome looks for a quest"));
     }
     RollLoot(1, MaxRarityRoll, 0, 0);
-    if (ActivePet == u"Ice Ravager" && petChance(1) && cuts.ravager > 0) {
-        links_->shortenBossSpawn(cuts.ravager);
+    if (ActivePet == u"Ice Ravager" && petChance(1) && ravagerCut > 0) {
+        links_->shortenBossSpawn(ravagerCut);
         lootLog_->appendIf(lootLogFiltering().PetActivation,
                            QStringLiteral("\nIce Ravager speeds up Boss Spawn by ") +
-                               QString::number(cuts.ravager) + u's');
+                               QString::number(ravagerCut) + u's');
     }
 }
 

@@ -249,11 +249,12 @@ void GameManager::afterSaleOrRefinement(qint64 value) {
 }
 
 void GameManager::gatherYield(qint64 amount) {
-    const loot::GatheringYield* yield = loot::gatheringYield(Location);
-    (yield->resource ? this->*yield->resource : Souls[QStringLiteral("Empty")]) += amount;
+    const Place* ground = loot::gatheringYield(Location);
+    (ground->resource ? this->*ground->resource : Souls[QStringLiteral("Empty")]) += amount;
     payCharmIncome(amount);
-    lootLog().appendIf(lootLogFiltering().Gathering,
-                       u'\n' + yield->before + engine::shortNumber(amount) + yield->after);
+    lootLog().appendIf(lootLogFiltering().Gathering, u'\n' + ground->yieldBefore +
+                                                         engine::shortNumber(amount) +
+                                                         ground->yieldAfter);
 }
 
 } // namespace core

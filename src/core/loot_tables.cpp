@@ -13,60 +13,15 @@ const QList<Tier>& fixedTiers() {
 
 namespace {
 
-struct Dungeon {
-    QString location;
-    DungeonTier byLocation;
-    qint64 floor;
-    qint64 GameState::*keys;
-    QColor particles;
-};
-
-const QList<Dungeon>& dungeons() {
-    static const QList<Dungeon> rows{
-        {"Tower",
-         {"Shrouded", "LightCoral", 16384},
-         42,
-         &GameState::TowerKeys,
-         QColor::fromRgbF(0.9f, 0.5f, 0.5f)},
-        {"Citadel",
-         {"Royal", "DarkCyan", 65536},
-         42,
-         &GameState::CitadelKeys,
-         QColor::fromRgbF(0, 0.4f, 0.3f)},
-        {"Sanctum",
-         {"Gleaming", "khaki", 262144},
-         42,
-         &GameState::SanctumKeys,
-         QColor::fromRgbF(1, 1, 0.6f)},
-        {"Frigid Throne",
-         {"Glacial", "dodgerblue", 1048576},
-         43,
-         &GameState::FrigidKeys,
-         QColor::fromRgbF(0.11f, 0.56f, 1.0f)},
-        {"Noxious Spire",
-         {"Baneful", "olivedrab", 4194304},
-         43,
-         &GameState::NoxiousKeys,
-         QColor::fromRgbF(0.45f, 0.557f, 0.137f)},
-        {"Ancient Rise",
-         {"Immaculate", "plum", 16777216},
-         43,
-         &GameState::AncientKeys,
-         QColor::fromRgbF(0.867f, 0.627f, 0.867f)},
-    };
-    return rows;
-}
-
-const Dungeon* dungeon(const QString& location) {
-    for (const Dungeon& d : dungeons())
-        if (d.location == location) return &d;
-    return nullptr;
+const Place* dungeon(const QString& location) {
+    const Place* p = placeNamed(location);
+    return p && p->isDungeon() ? p : nullptr;
 }
 
 } // namespace
 
 std::optional<DungeonTier> dungeonTierOfLocation(const QString& location) {
-    if (const Dungeon* d = dungeon(location)) return d->byLocation;
+    if (const Place* d = dungeon(location)) return d->tier;
     return std::nullopt;
 }
 
@@ -83,26 +38,23 @@ std::optional<DungeonTier> dungeonTierOfBossLoot(qint64 bossLoot) {
 }
 
 qint64 locationFloor(const QString& location) {
-    if (const Dungeon* d = dungeon(location)) return d->floor;
-    if (location == u"Desert") return 21;
-    if (location == u"Volcano") return 36;
-    if (location == u"Void") return 40;
-    return 0;
+    const Place* p = placeNamed(location);
+    return p ? p->floor : 0;
 }
 
 bool isGatheringGround(const QString& location) {
-    return location == u"Woodlands" || location == u"Quarry" || location == u"Meadows" ||
-           location == u"Mana Fields" || location == u"Maelstrom";
+    const Place* p = placeNamed(location);
+    return p && p->isGround();
 }
 
 qint64 GameState::*dungeonKeys(const QString& location) {
-    const Dungeon* d = dungeon(location);
-    return d ? d->keys : nullptr;
+    const Place* d = dungeon(location);
+    return d ? d->gate : nullptr;
 }
 
 std::optional<QColor> particleColour(qint64 roll, const QString& location) {
     if (roll >= kTopTierRoll) {
-        const Dungeon* d = roll == kTopTierRoll ? dungeon(location) : nullptr;
+        const Place* d = roll == kTopTierRoll ? dungeon(location) : nullptr;
         if (!d) return std::nullopt;
         return d->particles;
     }
@@ -115,25 +67,14 @@ std::optional<QColor> particleColour(qint64 roll, const QString& location) {
     return std::nullopt;
 }
 
-const GatheringYield* gatheringYield(const QString& location) {
-    static const QList<GatheringYield> rows{
-        {"Woodlands", &GameState::Wood, "Chopped [color=brown]", " Wood[/color]"},
-        {"Quarry", &GameState::Ore, "Mined [color=lightgray]", " Ore[/color]"},
-        {"Meadows", &GameState::Herbs, "Foraged [color=green]", " Herbs[/color]"},
-        {"Mana Fields", &GameState::Mana, "Divined [color=pink]", " Mana[/color]"},
-        {"Maelstrom", nullptr, "Captured [color=mediumpurple]", " Blank Runes[/color]"},
-    };
-    for (const GatheringYield& y : rows)
-        if (y.location == location) return &y;
-    return nullptr;
+const Place* gatheringYield(const QString& location) {
+    const Place* p = placeNamed(location);
+    return p && p->isGround() ? p : nullptr;
 }
 
 double petYieldFactor(const QString& location) {
-    if (location == u"Tower" || location == u"Citadel" || location == u"Sanctum") return 0.4;
-    if (location == u"Frigid Throne" || location == u"Noxious Spire") return 0.8;
-    if (location == u"Ancient Rise") return 0.9;
-    if (isGatheringGround(location) && location != u"Maelstrom") return 1;
-    return 0.2;
+    const Place* p = placeNamed(location);
+    return p ? p->petYieldFactor : 0.2;
 }
 
 const PetYield* petYield(const QString& activePet) {
@@ -149,29 +90,9 @@ const PetYield* petYield(const QString& activePet) {
     return nullptr;
 }
 
-const LocationPet* locationPet(const QString& location) {
-    static const QList<LocationPet> rows{
-        {"Hills", "Timberwolf", 400},
-        {"Forest", "Treant", 1600},
-        {"Lake", "Toad", 6400},
-        {"Desert", "Scorpion", 25600},
-        {"Volcano", "Magma Corgi", 102400},
-        {"Void", "Arcane Wisp", 409600},
-        {"Woodlands", "Beaver", -1},
-        {"Quarry", "Rock Golem", -1},
-        {"Meadows", "Squirrel", -1},
-        {"Mana Fields", "Mana Sprite", -1},
-        {"Maelstrom", "Stranger", -1},
-        {"Tower", "Imp", 1638400},
-        {"Citadel", "Enchanted Book", 6553600},
-        {"Sanctum", "Phoenix", 26214400},
-        {"Frigid Throne", "Ice Ravager", 104857600},
-        {"Noxious Spire", "Bane Beetle", 419430400},
-        {"Ancient Rise", "The Last", 16777216},
-    };
-    for (const LocationPet& p : rows)
-        if (p.location == location) return &p;
-    return nullptr;
+const Place* locationPet(const QString& location) {
+    const Place* p = placeNamed(location);
+    return p && !p->petLogName.isEmpty() ? p : nullptr;
 }
 
 const QList<CountTitle>& petCountTitles() {
@@ -218,22 +139,10 @@ const QList<Charm>& charms() {
 }
 
 QString travelButtonPath(const QString& location) {
-    static const QList<QPair<QString, QString>> rows{
-        {"Hills", "Low Tier/HillsButton"},
-        {"Forest", "Low Tier/ForestButton"},
-        {"Lake", "Low Tier/LakeButton"},
-        {"Desert", "Low Tier/DesertButton"},
-        {"Volcano", "Low Tier/VolcanoButton"},
-        {"Void", "Low Tier/VoidButton"},
-        {"Woodlands", "Gathering/WoodlandsButton"},
-        {"Meadows", "Gathering/MeadowsButton"},
-        {"Quarry", "Gathering/QuarryButton"},
-        {"Mana Fields", "Gathering/ManaFieldsButton"},
-        {"Maelstrom", "Gathering/GraveyardButton"},
-    };
-    for (const auto& [place, button] : rows)
-        if (place == location) return QStringLiteral("Canvas/Map/LocationContainer/") + button;
-    return {};
+    // A dungeon is never a place to go back to.
+    const Place* p = placeNamed(location);
+    if (!p || p->isDungeon()) return {};
+    return QStringLiteral("Canvas/Map/LocationContainer/") + p->mapEntry;
 }
 
 } // namespace core::loot

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/places.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <optional>
 
-// The fixed tables behind the loot roll and its side rolls: tiers, floors, the places
-// and what they yield, the location pets, the titles and the charms.
+// The fixed tables behind the loot roll and its side rolls: tiers, the titles and the
+// charms, and what the roll reads of the places (core/places.h, the one table of them).
 namespace core::loot {
 
 // One row of the gear roll's tier table: a roll of at least `threshold` gives this tier.
@@ -25,11 +26,6 @@ const QList<Tier>& fixedTiers();
 inline constexpr qint64 kTopTierRoll = 44;
 
 // The top tier a dungeon (by its location name) or a boss's loot level (1 to 7) reaches.
-struct DungeonTier {
-    QString name;
-    QString colour;
-    qint64 value;
-};
 std::optional<DungeonTier> dungeonTierOfLocation(const QString& location);
 std::optional<DungeonTier> dungeonTierOfBossLoot(qint64 bossLoot);
 
@@ -44,15 +40,8 @@ qint64 GameState::*dungeonKeys(const QString& location);
 // the table.
 std::optional<QColor> particleColour(qint64 roll, const QString& location);
 
-// What a full bar yields at a gathering ground: the resource (nullptr for blank runes,
-// which are Souls "Empty") and the log line around the amount.
-struct GatheringYield {
-    QString location;
-    qint64 GameState::*resource;
-    QString before;
-    QString after;
-};
-const GatheringYield* gatheringYield(const QString& location);
+// The gathering ground of that name (its resource and log line); nullptr elsewhere.
+const Place* gatheringYield(const QString& location);
 
 // The share of power a resource pet brings at a place.
 double petYieldFactor(const QString& location);
@@ -66,14 +55,9 @@ struct PetYield {
 };
 const PetYield* petYield(const QString& activePet);
 
-// The pet the pet roll finds at a place: its name in the log lines and what a duplicate
-// sells for (-1: the player's power).
-struct LocationPet {
-    QString location;
-    QString logName;
-    qint64 saleGold;
-};
-const LocationPet* locationPet(const QString& location);
+// The place whose pet the pet roll finds there (its log name and a duplicate's sale);
+// nullptr for a place without one.
+const Place* locationPet(const QString& location);
 
 // Titles earned by the number of pets owned, and by every slot reaching a value.
 struct CountTitle {

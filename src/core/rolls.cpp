@@ -40,11 +40,11 @@ void GameManager::RollPet() {
     }
 
     const pets::Pet* pet = pets::petOfLocation(Location);
-    const loot::LocationPet* here = loot::locationPet(Location);
+    const Place* here = loot::locationPet(Location);
     if (pet && here) {
         const bool theLast = pet->flag == &GameState::TheLast;
-        const QString name =
-            QStringLiteral("[color=cornflowerblue]") + here->logName + QStringLiteral("[/color]");
+        const QString name = QStringLiteral("[color=cornflowerblue]") + here->petLogName +
+                             QStringLiteral("[/color]");
         qint64& owned = pet->owned(*this);
         if (owned == 0) {
             owned = 1;
@@ -55,7 +55,7 @@ void GameManager::RollPet() {
             if (PetSound == 1) NewPet().play();
             if (links_->petVibration()) platform().vibrate(500);
         } else {
-            const qint64 gold = (here->saleGold < 0 ? Power : here->saleGold) + GoldCharms;
+            const qint64 gold = (here->petSaleGold < 0 ? Power : here->petSaleGold) + GoldCharms;
             Gold += gold;
             lootLog().appendIf(
                 filters.DuplicatePet,
@@ -150,7 +150,8 @@ void GameManager::_on_scorpion_timer_timeout() {
 
 void GameManager::ResetLocation() {
     // Back exactly as the player would travel: by that place's travel button.
-    if (auto* travel = find<engine::Button>(loot::travelButtonPath(LastLocation))) travel->press();
+    if (auto* travel = require<engine::Button>(loot::travelButtonPath(LastLocation)))
+        travel->press();
     lootLog().appendText(QStringLiteral("\n[color=red]No Dungeon Keys remaining![/color]"));
 }
 

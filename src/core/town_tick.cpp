@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
+#include "core/places.h"
 #include "engine/timer.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@ namespace {
 
 // How much the Book shortens the next random event's wait from a town tick.
 double bookCut(const QString& location) {
-    if (location == u"Frigid Throne") return 2;
-    if (location == u"Noxious Spire") return 4;
-    if (location == u"Ancient Rise") return 7;
-    return 0.25;
+    const Place* p = placeNamed(location);
+    return p ? p->bookTownCut : 0.25;
 }
 
 // The Book brings the next event nearer but never onto the tick that found it.

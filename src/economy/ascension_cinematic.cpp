@@ -191,7 +191,8 @@ void AscensionCinematic::frameUpdate() {
     }
     if (revealed_) return;
     revealed_ = true;
-    if (auto* offers = root_.canvas()->find<AscensionReward>(QStringLiteral("AscensionReward"))) {
+    if (auto* offers =
+            root_.canvas()->require<AscensionReward>(QStringLiteral("AscensionReward"))) {
         offers->show();
         root_.loop().slidePosition(offers, kOffersShown, engine::Easing::Linear, 1);
     }

@@ -144,7 +144,7 @@ void AscensionReward::takeOffer(int n) {
     if (n < 1 || n > kButtons) return;
     grant(OfferButtons[n - 1]->Offer);
     if (auto* cinematic =
-            root_.canvas()->find<AscensionCinematic>(QStringLiteral("AscensionCinematic")))
+            root_.canvas()->require<AscensionCinematic>(QStringLiteral("AscensionCinematic")))
         cinematic->Typing = 2;
     hide();
     root_.AscendSave();

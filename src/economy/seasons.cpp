@@ -79,8 +79,8 @@ void Seasonal::_ready() {
 }
 
 void Seasonal::SetEvent() {
-    auto* entry =
-        root_.canvas()->find<engine::Button>(QStringLiteral("Navigation/VboxLeft2/SeasonalButton"));
+    auto* entry = root_.canvas()->require<engine::Button>(
+        QStringLiteral("Navigation/VboxLeft2/SeasonalButton"));
     Event = QStringLiteral("None");
     QString entryText = QStringLiteral("The Wheel");
     const QString m = month();
@@ -95,7 +95,7 @@ void Seasonal::SetEvent() {
     }
     if (entry) entry->setText(entryText);
     if (auto* switchWheel =
-            root_.canvas()->find<engine::Control>(QStringLiteral("TheWheel/SwitchWheelButton")))
+            root_.canvas()->require<engine::Control>(QStringLiteral("TheWheel/SwitchWheelButton")))
         switchWheel->show();
 }
 

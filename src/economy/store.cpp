@@ -100,7 +100,7 @@ void Store::UpdateKeyPrices() {
 void Store::chooseAmount(qint64 amount) {
     if (engine::assignIfChanged(BuyAmount, amount)) emit buyAmountChanged();
     UpdateKeyPrices();
-    if (auto* map = root_.canvas()->find<shell::WorldMap>(QStringLiteral("Map")))
+    if (auto* map = root_.canvas()->require<shell::WorldMap>(QStringLiteral("Map")))
         map->RefreshButtons();
 }
 

@@ -77,7 +77,7 @@ void Town::_on_town_refresh_timer_timeout() {
 }
 
 void Town::_on_name_town_callout_pressed() {
-    auto* nav = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    auto* nav = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
     if (!nav) return;
     if (root_.logButton().position() == shell::Navigation::kLogExpanded) nav->toggle_log();
     nav->SwitchMenus(this);

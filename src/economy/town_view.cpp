@@ -179,7 +179,8 @@ QList<QObject*> TownView::clouds() const {
 void TownView::Calibrate() {
     core::GameManager& g = root_;
     if (!g.TownName.isEmpty() && ShowTownName == 0)
-        if (auto* window = town_.find<engine::Control>(QStringLiteral("NameTown"))) window->hide();
+        if (auto* window = town_.require<engine::Control>(QStringLiteral("NameTown")))
+            window->hide();
 
     const struct {
         const char* button;
@@ -195,7 +196,7 @@ void TownView::Calibrate() {
          "Buy Stockpile: ", " ore and herbs"},
     };
     for (const auto& k : kinds) {
-        auto* button = town_.find<engine::Button>(QLatin1String(k.button));
+        auto* button = town_.require<engine::Button>(QLatin1String(k.button));
         if (!button) continue;
         const bool below = k.count < Town::kMaxOfKind;
         // The figure shown is the price a purchase takes.
@@ -234,7 +235,7 @@ void TownView::Calibrate() {
 }
 
 void TownView::_on_button_4_pressed() {
-    if (auto* window = town_.find<engine::Control>(QStringLiteral("NameTown"))) window->show();
+    if (auto* window = town_.require<engine::Control>(QStringLiteral("NameTown"))) window->show();
     ShowTownName = 1;
 }
 

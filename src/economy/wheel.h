@@ -38,6 +38,8 @@ public:
 
     // Start of the main scene: the seasons' month and the shop's prices.
     void _ready();
+    // A new run after an ascension starts without tokens.
+    void resetForAscension() { WheelToken = 0; }
 
     void _on_button_pressed();
     // Pays out a prize of a kind: "Gold", "Mana", "Herbs", "Wood", "Ore", "Town", "Title"

@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include <QStringView>
+#include <QtDebug>
 
 namespace engine {
 
@@ -29,6 +30,16 @@ QString Node::path() const {
     for (const QObject* at = this; at && at->parent(); at = at->parent())
         parts.prepend(at->objectName());
     return parts.join(u'/');
+}
+
+void Node::warnMissing(const QString& path, const QObject* found, const char* wanted) const {
+    const QString from = this->path().isEmpty() ? name() : this->path();
+    if (!found)
+        qWarning("%s: no element at \"%s\" (wanted: %s)", qPrintable(from), qPrintable(path),
+                 wanted);
+    else
+        qWarning("%s: the element at \"%s\" is of type %s (wanted: %s)", qPrintable(from),
+                 qPrintable(path), found->metaObject()->className(), wanted);
 }
 
 } // namespace engine

@@ -89,7 +89,7 @@ void QuestEffects::setOmenShown(bool shown) {
 }
 
 QuestEffects* QuestEffects::of(core::GameManager& root) {
-    return root.canvas()->find<QuestEffects>(QStringLiteral("QuestEffects"));
+    return root.canvas()->require<QuestEffects>(QStringLiteral("QuestEffects"));
 }
 
 void QuestEffects::update() {

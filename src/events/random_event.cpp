@@ -43,7 +43,7 @@ RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
 
     // The store is built before this panel; a scene without it never draws a dungeon event.
     for (const challenges::DungeonInfo& d : challenges::dungeonTable())
-        keyButtons_.append(root.find<engine::Control>(
+        keyButtons_.append(root.require<engine::Control>(
             QStringLiteral("Canvas/Store/DungeonUnlocks/") + d.storeButton));
 
     // A boss fight holds the event timer while it lasts.

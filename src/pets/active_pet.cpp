@@ -85,7 +85,7 @@ void PetBounce::frameUpdate() {
 }
 
 void PetBounce::_on_button_pressed() {
-    auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
     if (!navigation) return;
     // The entry opens the panel even while it is locked; the menu toggle it makes is
     // undone so the side menu stays as it was.

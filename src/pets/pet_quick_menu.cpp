@@ -126,7 +126,7 @@ void PetQuickMenu::_on_button_pressed() {
 }
 
 void PetQuickMenu::_on_edit_btn_pressed() {
-    if (auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation")))
+    if (auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation")))
         navigation->SwitchMenus(&pets_);
     pets_.FavButton->press();
     pets_.EditFavs->press();

@@ -334,12 +334,21 @@ void SteedIcon::frameUpdate() {
 }
 
 void SteedIcon::_on_button_pressed() {
-    auto* navigation = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
+    auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"));
     if (!navigation) return;
     // The entry opens the panel even while it is locked; its own menu toggle is undone so
     // the side menu stays as it was.
     navigation->SteedsButton->press();
     navigation->toggle_menu();
+}
+
+void Steeds::resetForAscension() {
+    RadiantLevel = BeastialLevel = OmenLevel = CelestialLevel = 0;
+    // The Celestial multiplier starts a new run at 1, below its first run's 1.6.
+    RadiantMultiplier = OmenMultiplier = CelestialMultiplier = 1;
+    BeastialMultiplier = 10;
+    CelestialTargetXP = RadiantTargetXP = OmenTargetXP = BeastialTargetXP = 1000000;
+    CelestialCurrentXP = RadiantCurrentXP = OmenCurrentXP = BeastialCurrentXP = 0;
 }
 
 } // namespace pets

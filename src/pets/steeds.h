@@ -80,6 +80,9 @@ public:
     // What the load does once the levels are in: three multipliers follow from the levels
     // (the Omen multiplier is kept as stored).
     void applyLevelMultipliers();
+    // A new run after an ascension: every steed back to level 0 with no experience, and
+    // the multipliers at a new run's values.
+    void resetForAscension();
     // The menu's opener shows the select button, bar and caption of every owned steed.
     void showOwnedSteeds();
 

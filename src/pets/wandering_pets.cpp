@@ -130,8 +130,8 @@ void PetDogs::setWanderSource(engine::RandomSource& rng) {
 
 DogButtonRoll::DogButtonRoll(core::GameManager& root, engine::Node* canvas)
     : engine::Node(QStringLiteral("DogButtonRoll"), canvas), root_(root),
-      button_(canvas->find<engine::Button>(QStringLiteral("Navigation/DogButton"))) {
-    if (auto* menu = canvas->find<engine::Button>(QStringLiteral("Navigation/MenuButton")))
+      button_(canvas->require<engine::Button>(QStringLiteral("Navigation/DogButton"))) {
+    if (auto* menu = canvas->require<engine::Button>(QStringLiteral("Navigation/MenuButton")))
         connect(menu, &engine::Button::pressed, this, &DogButtonRoll::CouldAppear);
 }
 

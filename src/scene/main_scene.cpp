@@ -95,7 +95,8 @@ void MainScene::buildPanels() {
     // Hears the menu button once the menu has wired it.
     new pets::DogButtonRoll(*this, canvas);
     new shell::HelpHandler(*this, *new shell::HelpWindow(canvas));
-    new shell::DevMenu(*this, canvas->find<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
+    new shell::DevMenu(*this,
+                       canvas->require<engine::Node>(QStringLiteral("Navigation/DebugMenu")));
     new account::FeaturePoll(canvas);
     new account::UsernameWindow(*this, canvas);
     new account::WelcomeBackScript(*this, canvas);

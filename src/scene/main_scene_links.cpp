@@ -48,7 +48,7 @@ bool MainSceneLinks::loadCloudSave() {
 
 void MainSceneLinks::rollAscensionOffers() {
     if (auto* offers =
-            root_.canvas()->find<economy::AscensionReward>(QStringLiteral("AscensionReward")))
+            root_.canvas()->require<economy::AscensionReward>(QStringLiteral("AscensionReward")))
         offers->RollOffers(QStringLiteral("No"));
 }
 

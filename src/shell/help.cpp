@@ -103,7 +103,7 @@ void HelpHandler::_on_button_pressed() {
 }
 void HelpHandler::_on_button_2_pressed() {
     auto* tabs =
-        root_.canvas()->find<engine::TabContainer>(QStringLiteral("Map/LocationContainer"));
+        root_.canvas()->require<engine::TabContainer>(QStringLiteral("Map/LocationContainer"));
     const help::Topic t = help::mapTopic(tabs ? tabs->currentTab() : 0);
     window_.show();
     window_.Title->setText(t.title);

@@ -52,7 +52,7 @@ engine::Button* WorldMap::lowTierButton(const QString& control) const {
 }
 
 void WorldMap::connectStore() {
-    auto* store = root_.canvas()->find<economy::Store>(QStringLiteral("Store"));
+    auto* store = root_.canvas()->require<economy::Store>(QStringLiteral("Store"));
     if (!store) return;
     using Handler = void (WorldMap::*)();
     const Handler handlers[] = {
@@ -80,7 +80,7 @@ void WorldMap::resetKeyCosts() {
 }
 
 void WorldMap::RefreshButtons() {
-    auto* store = root_.canvas()->find<economy::Store>(QStringLiteral("Store"));
+    auto* store = root_.canvas()->require<economy::Store>(QStringLiteral("Store"));
     if (!store) return;
     for (const Region& r : regionTable())
         if (root_.*r.flag == 1) store->regionButton(r.name)->setDisabled(true);
@@ -96,7 +96,7 @@ void WorldMap::RefreshButtons() {
 
 void WorldMap::buyKeys(int index) {
     const challenges::DungeonInfo& d = challenges::dungeonTable()[index];
-    auto* store = root_.canvas()->find<economy::Store>(QStringLiteral("Store"));
+    auto* store = root_.canvas()->require<economy::Store>(QStringLiteral("Store"));
     const qint64 amount = store ? store->BuyAmount : 1;
     const qint64 cost = keyCost(d);
     const qint64 least = std::min({root_.Gold, root_.Wood, root_.Herbs, root_.Ore});
@@ -142,7 +142,7 @@ void WorldMap::travel(const Place& place) {
         root_.Workload = place.workload;
         root_.CharmChance = place.charmChance;
         root_.MaxRarityRoll = place.maxRarityRoll;
-        if (auto* bar = root_.canvas()->find<engine::Control>(QStringLiteral("ProgressBar")))
+        if (auto* bar = root_.canvas()->require<engine::Control>(QStringLiteral("ProgressBar")))
             bar->setModulate(place.barTint);
         callNeighbour(root_.canvas()->find(QStringLiteral("Monolith")), "Glow");
     }

@@ -54,7 +54,7 @@ protected:
         b->click();
         ASSERT_TRUE(PanelsScene::answered(*board().channel()));
     }
-    QString banner() { return s.upload().bannerText().text(); }
+    QString banner() { return board().bannerText().text(); }
 };
 
 TEST_F(LeaderboardTest, TheMenuOpensTheFirstPageWithMedalsTitlesAndAscensions) {
@@ -78,10 +78,48 @@ TEST_F(LeaderboardTest, TheMenuOpensTheFirstPageWithMedalsTitlesAndAscensions) {
     EXPECT_TRUE(board().PrevButton->disabled());
 
     s.frames(59);
-    EXPECT_EQ(s.upload().banner().position(), account::SaveUpload::kBannerShown);
+    EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerShown);
     s.frames(12);
-    EXPECT_EQ(s.upload().banner().position(), account::SaveUpload::kBannerHidden)
+    EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerHidden)
         << "the banner leaves a second after the reply";
+}
+
+TEST_F(LeaderboardTest, AFetchDuringASaveLeavesTheSavesBannerToTheSave) {
+    s.root().Gold = 31;
+    s.root().JsonSave("No");
+    ASSERT_TRUE(s.upload().SaveFile().busy());
+    EXPECT_EQ(s.upload().bannerText().text(), "[center]Saving To Server...");
+    board().LBFetch();
+    EXPECT_EQ(banner(), "[center]Fetching scores");
+    EXPECT_EQ(s.upload().bannerText().text(), "[center]Saving To Server...");
+    // Every step the save's banner shows from here to the end is the save's own.
+    const QStringList saveSteps{"[center]Saving To Server...", "[center]Updating Score...",
+                                "[center]Saved Game"};
+    QStringList shown;
+    auto look = [&] {
+        const QString step = s.upload().bannerText().text();
+        if (shown.isEmpty() || shown.last() != step) shown << step;
+    };
+    ASSERT_TRUE(PanelsScene::waitFor([&] {
+        look();
+        return !board().channel()->busy();
+    }));
+    s.frames(30);
+    look();
+    EXPECT_EQ(banner(), "[center]Scores found");
+    EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerShown);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            s.frames(1);
+            look();
+            return s.root().CurrentlySaving == 0;
+        },
+        20000));
+    for (const QString& step : shown)
+        EXPECT_TRUE(saveSteps.contains(step)) << step.toStdString();
+    EXPECT_EQ(shown.last(), "[center]Saved Game");
+    s.frames(90); // a second after its reply, and the slide
+    EXPECT_EQ(board().banner().position(), account::TempLeaderboard::kBannerHidden);
 }
 
 TEST_F(LeaderboardTest, ASearchPagesOnFromWhereItsPageStarts) {

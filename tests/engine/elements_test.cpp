@@ -58,6 +58,43 @@ TEST(Elements, PathLookupWalksChildNames) {
     EXPECT_EQ(callout.path(), "Canvas/Store/KeyCallout");
 }
 
+namespace {
+// The warnings raised while it lives, kept from the test's fail-on-warning handler.
+class CapturedWarnings {
+public:
+    CapturedWarnings() { previous_ = qInstallMessageHandler(&CapturedWarnings::keep); }
+    ~CapturedWarnings() { qInstallMessageHandler(previous_); }
+    static inline QStringList messages;
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        messages.append(message);
+    }
+    QtMessageHandler previous_;
+};
+} // namespace
+
+// A required element that is missing, or of another type, is said aloud; find stays quiet.
+TEST(Elements, RequireWarnsOnAMissOrAWrongType) {
+    Node root("Main");
+    Node canvas("Canvas", &root);
+    RichLabel callout("KeyCallout", &canvas);
+    CapturedWarnings::messages.clear();
+    {
+        CapturedWarnings capture;
+        EXPECT_EQ(root.require<RichLabel>("Canvas/KeyCallout"), &callout);
+        EXPECT_EQ(canvas.find<Button>("Nope"), nullptr);
+        EXPECT_EQ(canvas.require<Button>("Nope"), nullptr);
+        EXPECT_EQ(root.require<Button>("Canvas/KeyCallout"), nullptr);
+    }
+    ASSERT_EQ(CapturedWarnings::messages.size(), 2);
+    EXPECT_EQ(CapturedWarnings::messages[0],
+              "Canvas: no element at \"Nope\" (wanted: engine::Button)");
+    EXPECT_EQ(CapturedWarnings::messages[1],
+              "Main: the element at \"Canvas/KeyCallout\" is of type engine::RichLabel (wanted: "
+              "engine::Button)");
+}
+
 TEST(Elements, RichLabelCountsLinesAcrossAppends) {
     RichLabel log("LootLog");
     log.setText("Welcome");

@@ -38,10 +38,13 @@ TEST(ServerSettings, FlagsOverrideTheConfigFileWhateverTheirOrder) {
                                       {"developerToken", "ABCDE-123456789"},
                                       {"greetingMessage", "Hi"},
                                       {"tlsCertificate", "/etc/cert.pem"},
-                                      {"tlsPrivateKey", "/etc/key.pem"}})
+                                      {"tlsPrivateKey", "/etc/key.pem"},
+                                      {"maxConnectionsPerAddress", 8},
+                                      {"registrationsPerAddress", 2}})
                                     .dump());
-    const auto parsed = parseCommandLine(
-        {"--port=9000", "--config", file, "--month", "May", "--minimum-version", "Emergency"});
+    const auto parsed =
+        parseCommandLine({"--port=9000", "--config", file, "--month", "May", "--minimum-version",
+                          "Emergency", "--registrations-per-address", "0"});
     ASSERT_EQ(parsed.error, "");
     const auto& config = parsed.config;
     EXPECT_EQ(config.port, 9000);
@@ -54,6 +57,8 @@ TEST(ServerSettings, FlagsOverrideTheConfigFileWhateverTheirOrder) {
     EXPECT_EQ(config.preferredVersion, "Release 1.61");
     EXPECT_EQ(config.tlsCertificate, "/etc/cert.pem");
     EXPECT_EQ(config.tlsPrivateKey, "/etc/key.pem");
+    EXPECT_EQ(config.maxConnectionsPerAddress, 8);
+    EXPECT_EQ(config.registrationsPerAddress, 0);
 }
 
 TEST(ServerSettings, BadSettingsAreReportedByName) {
@@ -63,6 +68,9 @@ TEST(ServerSettings, BadSettingsAreReportedByName) {
         std::string mentions;
     } cases[] = {
         {{"--port", "70000"}, "--port"},
+        {{"--max-connections-per-address", "0"}, "--max-connections-per-address"},
+        {{"--config", writeFile(dir, "cap.json", R"({"registrationsPerAddress": -1})")},
+         "registrationsPerAddress"},
         {{"--colour", "red"}, "--colour"},
         {{"--bind"}, "--bind"},
         {{"--config", writeFile(dir, "typo.json", R"({"developerTokn": "x"})")}, "developerTokn"},
@@ -141,14 +149,20 @@ void makeCertificate(const std::string& certPath, const std::string& keyPath, bo
     EVP_PKEY_free(key);
 }
 
-TEST(ServerSettings, ServesHttpsWithACertificate) {
-    TempDir dir;
+// An HTTPS config with a fresh certificate in `dir`.
+ServerConfig httpsConfig(const TempDir& dir, bool rsa = false) {
     ServerConfig config;
     config.developerToken = developerToken();
     config.databasePath = (dir.path() / "db.sqlite").string();
     config.tlsCertificate = (dir.path() / "cert.pem").string();
     config.tlsPrivateKey = (dir.path() / "key.pem").string();
-    makeCertificate(config.tlsCertificate, config.tlsPrivateKey);
+    makeCertificate(config.tlsCertificate, config.tlsPrivateKey, rsa);
+    return config;
+}
+
+TEST(ServerSettings, ServesHttpsWithACertificate) {
+    TempDir dir;
+    const ServerConfig config = httpsConfig(dir);
     GameServer server(config);
     ASSERT_TRUE(server.start()) << server.error();
 
@@ -194,13 +208,7 @@ bool handshakes(int port, int version, const char* ciphers = nullptr) {
 
 TEST(ServerSettings, HttpsOffersTls13AndForwardSecretAeadSuitesOfTls12Only) {
     TempDir dir;
-    ServerConfig config;
-    config.developerToken = developerToken();
-    config.databasePath = (dir.path() / "db.sqlite").string();
-    config.tlsCertificate = (dir.path() / "cert.pem").string();
-    config.tlsPrivateKey = (dir.path() / "key.pem").string();
-    makeCertificate(config.tlsCertificate, config.tlsPrivateKey, true);
-    GameServer server(config);
+    GameServer server(httpsConfig(dir, true));
     ASSERT_TRUE(server.start()) << server.error();
     const struct {
         int version;

@@ -3,38 +3,35 @@
 // player's clicks reach them.
 #include "account/account_services.h"
 #include "account/save_record.h"
-#include "app/app_host.h"
 #include "app/aspect_window.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
-#include "engine/clock.h"
-#include "engine/platform.h"
+#include "engine/line_edit.h"
 #include "engine/rich_label.h"
 #include "engine/tab_container.h"
-#include "scripted_rng.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/shortcuts.h"
+#include "window_fixture.h"
 
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QMetaMethod>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
-#include <QTest>
-#include <gtest/gtest.h>
+#include <QStyleHints>
 
 namespace {
 
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler that no view presses, because nothing in the game shows them.
+// Buttons with a handler, and text fields, that no view shows, because nothing in the game
+// shows them.
 // Each with its reason.
 const std::pair<const char*, const char*> kUnshown[] = {
     {"Canvas/UsernameWindow", "the player-name window: no code of the game opens it"},
     {"Canvas/UsernameWindow/Button", "its confirm button, on that window"},
+    {"Canvas/UsernameWindow/LineEdit", "its text field, on that window"},
     {"Canvas/WelcomeBackScript/Button",
      "the daily-login prototype: nothing starts it, so its panel never shows"},
     {"Canvas/WelcomeBackScript/DailyLogin/LoginBonusWindow/Button",
@@ -47,27 +44,14 @@ const std::pair<const char*, const char*> kUnshown[] = {
     {"Canvas/LogButton", "the loot log's button: its toggle and the log's double tap press it"},
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing_support::WindowFixture {
 protected:
     void open(const char* scene) {
-        rng.fallBackTo(20260101);
-        ASSERT_TRUE(host.scenes().switchTo(QString::fromLatin1(scene)));
-        ASSERT_TRUE(host.load());
-        window = qobject_cast<QQuickWindow*>(host.qml().rootObjects().value(0));
-        ASSERT_NE(window, nullptr);
-        window->resize(720, 1280);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        showScene(QString::fromLatin1(scene));
         frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            loop.advance(1);
-            QCoreApplication::processEvents();
-        }
-    }
-    engine::Node& root() { return *qobject_cast<engine::Node*>(host.scenes().root()); }
+    engine::Node& root() { return sceneRoot(); }
     shell::Navigation& nav() { return *root().find<shell::Navigation>("Canvas/Navigation"); }
     engine::Control& panel(const QString& name) {
         return *root().find<engine::Control>("Canvas/" + name);
@@ -99,33 +83,13 @@ protected:
             buildParkedPanels(child);
     }
 
-    // The visible item that shows `target`.
-    QQuickItem* itemFor(QObject* target, QQuickItem* below) const {
-        for (QQuickItem* item : below->childItems()) {
-            if (!item->isVisible()) continue;
-            if (item->property("target").value<QObject*>() == target) return item;
-            if (QQuickItem* found = itemFor(target, item)) return found;
-        }
-        return nullptr;
-    }
     void clickOn(const QString& path) {
-        QObject* target = root().find(path);
-        QQuickItem* item = target ? itemFor(target, window->contentItem()) : nullptr;
-        ASSERT_NE(item, nullptr) << "nothing on screen shows " << path.toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        WindowFixture::clickOn(root().find(path));
         frames(12);
     }
     QString helpTitle() {
         return root().find<engine::RichLabel>("Canvas/HelpWindow/Title")->text();
     }
-
-    engine::FrameLoop loop;
-    testing_support::ScriptedRng rng;
-    engine::ManualClock clock;
-    engine::RecordingPlatform platform;
-    app::AppHost host{{loop, rng, clock, platform}};
-    QQuickWindow* window = nullptr;
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -145,7 +109,7 @@ bool hasHandler(engine::Button* b) {
 
 } // namespace
 
-TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
+TEST_F(MainWindow, EveryButtonWithAHandlerAndEveryFieldIsShownBySomeView) {
     open("shortcuts");
     buildParkedPanels(window->contentItem());
     frames(2);
@@ -178,6 +142,11 @@ TEST_F(MainWindow, EveryButtonWithAHandlerIsPressedBySomeView) {
             ++reached;
         else
             missing << where;
+    }
+    // And every text field the player types into.
+    for (engine::LineEdit* field : root().findChildren<engine::LineEdit*>()) {
+        const QString where = path(field);
+        if (!unshown.contains(where) && !shown.contains(field)) missing << where;
     }
     EXPECT_TRUE(missing.isEmpty()) << "no view presses:\n" << missing.join(u'\n').toStdString();
     EXPECT_GT(reached, 300);
@@ -244,7 +213,7 @@ TEST_F(MainWindow, PanelsOfTheLayoutOpenShowAndCloseByClicks) {
     ASSERT_EQ(panel("Town").position(), kOpen);
     clickOn("Canvas/Town/OpenDefence");
     EXPECT_EQ(panel("Defence").position(), kOpen);
-    EXPECT_NE(itemFor(root().find("Canvas/Defence/ReturnButton"), window->contentItem()), nullptr);
+    EXPECT_NE(itemFor(root().find("Canvas/Defence/ReturnButton")), nullptr);
     clickOn("Canvas/Defence/ReturnButton");
     EXPECT_EQ(panel("Town").position(), kOpen);
     EXPECT_EQ(panel("Defence").position(), kClosed);
@@ -287,4 +256,26 @@ TEST_F(MainWindow, ALoadedAspectReachesTheWindowAndTheChoice) {
     open("main");
     EXPECT_EQ(host.aspect().mode(), 2);
     EXPECT_EQ(root().find<shell::Settings>("Canvas/Settings")->AspectOption->selected(), 2);
+}
+
+TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
+    open("shortcuts");
+    engine::Control& log = panel("LogButton");
+    QQuickItem* toggle = itemFor(root().find("Canvas/LogButton/ToggleButton"));
+    ASSERT_NE(toggle, nullptr);
+    const auto centre = [toggle] {
+        return toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint();
+    };
+    const int doubleTap = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // One tap: the toggle is pressed once the double-tap time has passed.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogExpanded);
+    // A double tap goes to the log's own input alone: one toggle, not two.
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre());
+    frames(12);
+    QTest::qWait(doubleTap + 50);
+    frames(12);
+    EXPECT_EQ(log.position(), shell::Navigation::kLogCollapsed);
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace engine {
 
@@ -17,6 +18,7 @@ class RichLabel;
 // by following the newest line.
 class MarkupText : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QObject* label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)

@@ -1,10 +1,10 @@
 #include "engine/quick/quick_types.h"
 
-#include "engine/quick/markup_text.h"
-
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlEngine>
+
+// Generated from the QML_ELEMENT declarations by qt_add_qml_module.
+void qml_register_types_Brimvale_Engine();
 
 namespace engine {
 
@@ -23,7 +23,7 @@ void registerQuickTypes() {
             QGuiApplication::setFont(f);
         }
     }
-    qmlRegisterType<MarkupText>("Brimvale.Engine", 1, 0, "MarkupText");
+    qml_register_types_Brimvale_Engine();
 }
 
 } // namespace engine
