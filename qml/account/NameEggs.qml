@@ -39,7 +39,8 @@ Item {
         width: 96
         height: 96
         source: eggs.langrief !== null ? "qrc:/" + eggs.langrief.texture : ""
-        sourceSize: Qt.size(192, 192)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(192, 192) // qmllint disable type
         rotation: eggs.langrief !== null ? eggs.langrief.rotation : 0
     }
 }

@@ -22,16 +22,16 @@ Window {
         objectName: "canvas"
         // Stretch: both axes scaled on their own. Proportions: one scale, bars around.
         // Keep width: one scale from the width; the visible height follows the window.
-        width: designWidth
-        height: window.mode === 2 ? window.height / (window.width / designWidth) : designHeight
-        x: window.mode === 1 ? (window.width - designWidth * window.fitScale) / 2 : 0
-        y: window.mode === 1 ? (window.height - designHeight * window.fitScale) / 2 : 0
+        width: window.designWidth
+        height: window.mode === 2 ? window.height / (window.width / window.designWidth) : window.designHeight
+        x: window.mode === 1 ? (window.width - window.designWidth * window.fitScale) / 2 : 0
+        y: window.mode === 1 ? (window.height - window.designHeight * window.fitScale) / 2 : 0
         clip: true
         transform: Scale {
-            xScale: window.mode === 0 ? window.width / designWidth
-                  : window.mode === 1 ? window.fitScale : window.width / designWidth
-            yScale: window.mode === 0 ? window.height / designHeight
-                  : window.mode === 1 ? window.fitScale : window.width / designWidth
+            xScale: window.mode === 0 ? window.width / window.designWidth
+                  : window.mode === 1 ? window.fitScale : window.width / window.designWidth
+            yScale: window.mode === 0 ? window.height / window.designHeight
+                  : window.mode === 1 ? window.fitScale : window.width / window.designWidth
         }
 
         Loader {

@@ -33,7 +33,8 @@ Item {
         width: 56
         height: 56
         source: "qrc:/assets/menu/alchemy.png"
-        sourceSize: Qt.size(112, 112)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(112, 112) // qmllint disable type
     }
     Text {
         x: 90
@@ -74,7 +75,8 @@ Item {
                 width: 52
                 height: 52
                 source: "qrc:/assets/" + modelData.icon + ".png"
-                sourceSize: Qt.size(104, 104)
+                // This linter types Qt.size() as a QSizeF; the engine converts it.
+                sourceSize: Qt.size(104, 104) // qmllint disable type
             }
             MarkupText {
                 label: view.m.find(modelData.label)
@@ -131,7 +133,8 @@ Item {
                     width: 44
                     height: 44
                     source: "qrc:/assets/" + modelData.icon + ".png"
-                    sourceSize: Qt.size(88, 88)
+                    // This linter types Qt.size() as a QSizeF; the engine converts it.
+                    sourceSize: Qt.size(88, 88) // qmllint disable type
                 }
                 MarkupText {
                     label: view.m.find(modelData.label)

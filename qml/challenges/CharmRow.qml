@@ -22,7 +22,8 @@ Rectangle {
         width: 64
         height: 64
         source: row.icon
-        sourceSize: Qt.size(128, 128)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(128, 128) // qmllint disable type
         // A tap on the picture converts ten charms at once (not for mana).
         MouseArea {
             readonly property var target: row.panel.find(row.kind === "Gold" ? "Button"
@@ -85,7 +86,8 @@ Rectangle {
             width: 28
             height: 28
             source: "qrc:/" + model.texture
-            sourceSize: Qt.size(56, 56)
+            // This linter types Qt.size() as a QSizeF; the engine converts it.
+            sourceSize: Qt.size(56, 56) // qmllint disable type
         }
     }
 }

@@ -33,7 +33,8 @@ Item {
         width: 56
         height: 56
         source: "qrc:/assets/menu/crucible.png"
-        sourceSize: Qt.size(112, 112)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(112, 112) // qmllint disable type
     }
     Text {
         x: 90

@@ -20,7 +20,8 @@ Rectangle {
         width: 60
         height: 60
         source: button.icon === "" ? "" : "qrc:/assets/" + button.icon + ".png"
-        sourceSize: Qt.size(120, 120)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(120, 120) // qmllint disable type
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

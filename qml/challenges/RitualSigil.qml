@@ -12,7 +12,8 @@ Image {
     width: 96
     height: 96
     source: "qrc:/" + m.texture
-    sourceSize: Qt.size(192, 192)
+    // This linter types Qt.size() as a QSizeF; the engine converts it.
+    sourceSize: Qt.size(192, 192) // qmllint disable type
     opacity: m.modulate.a
 
     Rectangle {

@@ -64,7 +64,8 @@ Item {
         width: 300
         height: 300
         source: "qrc:/" + view.star.texture
-        sourceSize: Qt.size(600, 600)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(600, 600) // qmllint disable type
         RotationAnimation on rotation {
             running: view.star.playing && view.star.animation === "starspin"
             from: 0
@@ -79,7 +80,8 @@ Item {
         height: 560
         opacity: 0.5
         source: "qrc:/assets/prestigestar.png"
-        sourceSize: Qt.size(560, 560)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(560, 560) // qmllint disable type
     }
 
     // The strip of the old and the new number; the model slides it up by 184.

@@ -22,7 +22,8 @@ Rectangle {
         height: 96
         fillMode: Image.PreserveAspectFit
         source: button.target.icon === "" ? "" : "qrc:/" + button.target.icon
-        sourceSize: Qt.size(192, 192)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(192, 192) // qmllint disable type
     }
     Text {
         x: icon.visible ? 124 : 18

@@ -71,7 +71,8 @@ Item {
         width: 44
         height: 44
         source: sprite.texture === "" ? "" : "qrc:/" + sprite.texture
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     MarkupText {
         label: view.m.find("TokenCallout")
@@ -170,7 +171,8 @@ Item {
                 width: 56
                 height: 56
                 source: "qrc:/assets/menu/wheel.png"
-                sourceSize: Qt.size(112, 112)
+                // This linter types Qt.size() as a QSizeF; the engine converts it.
+                sourceSize: Qt.size(112, 112) // qmllint disable type
             }
         }
 

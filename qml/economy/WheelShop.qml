@@ -152,7 +152,8 @@ Item {
                 width: 80
                 height: 80
                 source: sprite.texture === "" ? "" : "qrc:/" + sprite.texture
-                sourceSize: Qt.size(180, 180)
+                // This linter types Qt.size() as a QSizeF; the engine converts it.
+                sourceSize: Qt.size(180, 180) // qmllint disable type
             }
             MarkupText {
                 label: parent.parent.dialog.find("Description")

@@ -63,7 +63,8 @@ Rectangle {
                     width: 80
                     height: 80
                     source: "qrc:/" + parent.b.icon
-                    sourceSize: Qt.size(128, 128)
+                    // This linter types Qt.size() as a QSizeF; the engine converts it.
+                    sourceSize: Qt.size(128, 128) // qmllint disable type
                 }
                 Text {
                     x: 112
@@ -138,7 +139,8 @@ Rectangle {
                         width: 60
                         height: 60
                         source: "qrc:/" + parent.b.icon
-                        sourceSize: Qt.size(128, 128)
+                        // This linter types Qt.size() as a QSizeF; the engine converts it.
+                        sourceSize: Qt.size(128, 128) // qmllint disable type
                     }
                     Text {
                         anchors.bottom: parent.bottom

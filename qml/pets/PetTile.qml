@@ -22,7 +22,8 @@ Rectangle {
         height: width
         visible: tile.target.icon !== ""
         source: tile.target.icon === "" ? "" : "qrc:/" + tile.target.icon
-        sourceSize: Qt.size(128, 128)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(128, 128) // qmllint disable type
         smooth: true
     }
     Text {

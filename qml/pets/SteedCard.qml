@@ -37,7 +37,8 @@ Rectangle {
             width: 64
             height: 64
             source: card.iconSource
-            sourceSize: Qt.size(128, 128)
+            // This linter types Qt.size() as a QSizeF; the engine converts it.
+            sourceSize: Qt.size(128, 128) // qmllint disable type
             opacity: card.owned ? 1 : 0.15
             smooth: true
         }

@@ -24,7 +24,8 @@ Item {
         width: 52
         height: 52
         source: "qrc:/assets/steeds/saddle.png"
-        sourceSize: Qt.size(104, 104)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(104, 104) // qmllint disable type
         smooth: true
     }
     MouseArea {

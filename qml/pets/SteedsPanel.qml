@@ -119,7 +119,8 @@ Item {
         width: 40
         height: 40
         source: "qrc:/assets/steeds/feed.png"
-        sourceSize: Qt.size(80, 80)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(80, 80) // qmllint disable type
     }
     MarkupText {
         label: view.m.find("FeedCallout")

@@ -38,7 +38,8 @@ Item {
         width: 52
         height: 52
         source: "qrc:/assets/menu/dungeons.png"
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     Text {
         x: 86
@@ -104,7 +105,8 @@ Item {
                         width: 58
                         height: 58
                         source: "qrc:/assets/" + row.modelData.picture + ".png"
-                        sourceSize: Qt.size(128, 128)
+                        // This linter types Qt.size() as a QSizeF; the engine converts it.
+                        sourceSize: Qt.size(128, 128) // qmllint disable type
                         opacity: row.reached ? 1 : 0.35
                     }
                 }

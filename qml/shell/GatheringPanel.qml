@@ -38,7 +38,8 @@ Item {
         width: 52
         height: 52
         source: "qrc:/assets/axe.png"
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     Text {
         x: 86

@@ -47,7 +47,8 @@ Rectangle {
             width: Math.round(button.iconSize * 0.8)
             height: width
             source: button.locked ? "qrc:/assets/menu/locked.png" : button.iconSource
-            sourceSize: Qt.size(96, 96)
+            // This linter types Qt.size() as a QSizeF; the engine converts it.
+            sourceSize: Qt.size(96, 96) // qmllint disable type
             opacity: button.dim ? 0.35 : 1
             smooth: true
         }

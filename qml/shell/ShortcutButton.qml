@@ -20,7 +20,8 @@ Rectangle {
         width: parent.width * 0.62
         height: width
         source: button.iconSource
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     MouseArea {
         id: area

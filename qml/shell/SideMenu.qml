@@ -216,7 +216,8 @@ Item {
             width: 40
             height: 40
             source: "qrc:/assets/menu/menu.png"
-            sourceSize: Qt.size(96, 96)
+            // This linter types Qt.size() as a QSizeF; the engine converts it.
+            sourceSize: Qt.size(96, 96) // qmllint disable type
         }
         MouseArea {
             id: menuArea

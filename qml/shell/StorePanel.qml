@@ -40,7 +40,8 @@ Item {
         width: 52
         height: 52
         source: "qrc:/assets/menu/store.png"
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     Text {
         x: 86
@@ -106,7 +107,8 @@ Item {
         width: 36
         height: 36
         source: "qrc:/assets/menu/key.png"
-        sourceSize: Qt.size(96, 96)
+        // This linter types Qt.size() as a QSizeF; the engine converts it.
+        sourceSize: Qt.size(96, 96) // qmllint disable type
     }
     Text {
         x: 68

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +22,9 @@ class SceneSwitcher : public QObject {
     QML_NAMED_ELEMENT(Scenes)
     QML_SINGLETON
     Q_PROPERTY(QString scene READ scene NOTIFY sceneChanged)
-    Q_PROPERTY(QObject* root READ root NOTIFY sceneChanged)
+    // A var to the views: the root is a scene model of whichever kind, its elements reached
+    // by name through find().
+    Q_PROPERTY(QVariant root READ rootForViews NOTIFY sceneChanged)
     Q_PROPERTY(QString view READ view NOTIFY sceneChanged)
 public:
     using Factory = std::function<std::unique_ptr<QObject>()>;
@@ -44,6 +47,7 @@ public:
     QString scene() const { return scene_; }
     QString view() const { return view_; }
     QObject* root() const { return root_.get(); }
+    QVariant rootForViews() const { return QVariant::fromValue(root()); }
 
     // The old scene is deleted only after the view has let go of it.
     Q_INVOKABLE bool switchTo(const QString& name);
