@@ -4,6 +4,7 @@
 #include "account/account_services.h"
 #include "account/login_handler.h"
 #include "account/player_token.h"
+#include "account/profile.h"
 #include "account/request_channel.h"
 #include "account/save_record.h"
 #include "account/save_upload.h"
@@ -84,11 +85,15 @@ public:
         return ok.value_or(false);
     }
     // Signs in through the login screen and waits for the main scene's start-up save.
-    void signIn(const QString& name, const QString& password) {
+    // An empty name signs in from the remembered login the screen filled in.
+    void signIn(const QString& name, const QString& password, bool remember = false) {
         ASSERT_TRUE(login());
         ASSERT_TRUE(until([&] { return !login()->ContactingServer().visible(); }));
-        login()->LoginUsername().setText(name);
-        login()->LoginPassword().setText(password);
+        if (!name.isEmpty()) {
+            login()->LoginUsername().setText(name);
+            login()->LoginPassword().setText(password);
+        }
+        login()->RememberDetails().setChecked(remember || name.isEmpty());
         login()->find<engine::Button>("LoginWindow/Login/SigninButton")->press();
         ASSERT_TRUE(until([&] { return game() && game()->Loading == 1; }))
             << (login() ? login()->ErrorCode().text().toStdString() : "");
@@ -129,6 +134,42 @@ TEST(Closing, ASigtermSavesWhatWasPlayedAndTheNextStartHasIt) {
     Game again(data);
     ASSERT_NO_FATAL_FAILURE(again.signIn("Ann", "pw"));
     EXPECT_EQ(again.game()->Gold, 980);
+}
+
+TEST(Closing, TheNextStartSignsInFromTheRememberedLoginAfterANewPasswordAndName) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("user data");
+    {
+        Game first(data);
+        ASSERT_TRUE(first.call("addPlayer", {{"playerName", "Ann"},
+                                             {"playerToken", account::playerToken("pw")},
+                                             {"playerEmail", "ann@example.org"}}));
+        ASSERT_NO_FATAL_FAILURE(first.signIn("Ann", "pw", true));
+        core::GameManager& g = *first.game();
+        auto* profile = g.find<account::Profile>("Canvas/Profile");
+        ASSERT_TRUE(profile);
+        profile->PasswordButton->click();
+        profile->OldPassword->setText("pw");
+        profile->DialogNewPassword->setText("fresh");
+        profile->DialogConfirmNewPassword->setText("fresh");
+        profile->NewPasswordButton->click();
+        ASSERT_TRUE(first.until([&] { return !profile->changePassword2Channel()->busy(); }));
+        profile->UsernameButton->click();
+        profile->NewUsername->setText("Annabel");
+        profile->NewUsernameButton->click();
+        ASSERT_TRUE(first.until([&] { return !profile->changeUsernameChannel()->busy(); }));
+        ASSERT_EQ(g.Username, "Annabel");
+        g.Gold = 64;
+        first.closer.requestClose();
+        ASSERT_TRUE(first.until([&] { return first.quits > 0; }));
+    }
+    Game again(data);
+    ASSERT_TRUE(again.login());
+    ASSERT_TRUE(again.until([&] { return !again.login()->ContactingServer().visible(); }));
+    EXPECT_EQ(again.login()->LoginUsername().text(), "Annabel");
+    ASSERT_NO_FATAL_FAILURE(again.signIn(QString(), QString()));
+    EXPECT_EQ(again.game()->Username, "Annabel");
+    EXPECT_EQ(again.game()->Gold, 64);
 }
 
 TEST(Closing, TheWindowStaysWhileItSavesAndASecondCloseQuitsAtOnce) {
