@@ -16,8 +16,13 @@ Rectangle {
     border.color: input.activeFocus ? "#e8c77a" : "#5b4d3a"
     border.width: 2
 
+    // A field that hides keeps no keyboard: the main screen takes it back.
+    onVisibleChanged: if (!visible) input.focus = false
+
     TextInput {
         id: input
+        // Tells the main screen that this item may keep the keyboard.
+        readonly property bool gameField: true
         objectName: field.path + "/input"
         anchors.fill: parent
         anchors.leftMargin: 22

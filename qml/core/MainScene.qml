@@ -31,6 +31,21 @@ Item {
     Component.onCompleted: forceActiveFocus()
     Keys.onPressed: (event) => event.accepted = screen.root.find("KeyHandler").keyDown(event.key)
 
+    // Only a text field may keep the keyboard from the screen, and only while it can be
+    // seen: the screen takes it back when the focus goes anywhere else, when the panels move
+    // (the field's panel closed, or another one opened) and on a press outside the field.
+    function isField(item) { return item !== null && item.gameField === true }
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            if (!screen.isField(screen.Window.activeFocusItem)) screen.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: screen.canvas.find("Navigation")
+        function onPanelsMoved() { screen.forceActiveFocus() }
+    }
+
     // The backdrop: night sky over the location's colour.
     Rectangle {
         anchors.fill: parent
@@ -429,4 +444,15 @@ Item {
     // The start's fade-in over everything, and the frame counter above it.
     IntroCover {}
     FpsCounter {}
+
+    // Sees every press first and lets it through to what lies below.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: (mouse) => {
+            const field = screen.Window.activeFocusItem
+            if (screen.isField(field) && !field.contains(field.mapFromItem(screen, mouse.x, mouse.y)))
+                screen.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
 }

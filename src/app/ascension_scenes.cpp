@@ -2,9 +2,11 @@
 // through its demands, and the offers revealed after an ascension.
 #include "app/app_host.h"
 #include "app/picture_scene.h"
+#include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
 #include "economy/ascension_cinematic.h"
+#include "pets/steeds.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -52,6 +54,31 @@ std::unique_ptr<QObject> ascensionOffersScene(AppHost& host) {
     return root;
 }
 
+// A player who has done everything, a step from the ending: nine ascensions, the twelfth
+// demand met, the town named.
+std::unique_ptr<QObject> endingScene(AppHost& host) {
+    auto root = cruciblePlayer(host);
+    core::GameManager& g = *root;
+    g.DeificCount = 9;
+    g.TownName = QStringLiteral("Oakrest");
+    for (auto& title : g.Titles)
+        title.second = 1;
+    g.Titles[QStringLiteral("The Deific")] = 0;
+    for (const char* tool : {"Axe", "Pickaxe", "Wand"})
+        g.Tools[QLatin1String(tool)] = 4;
+    for (qint64 core::GameState::*pet : challenges::Crucible::endingPets())
+        g.*pet = 1;
+    for (qint64 challenges::Bosses::*trophy : challenges::Crucible::endingTrophies())
+        g.bosses().*trophy = 1;
+    pets::Steeds& s = g.steeds();
+    s.BeastialLevel = s.OmenLevel = s.CelestialLevel = s.RadiantLevel = pets::Steeds::kMaxLevel;
+    challenges::Crucible& c = g.crucible();
+    c.WhichDemand = challenges::Crucible::kAscendDemand;
+    c.DemandCurrent = 0;
+    g.loop().advance(1);
+    return root;
+}
+
 } // namespace
 
 void registerAscensionScenes(AppHost& host) {
@@ -60,6 +87,8 @@ void registerAscensionScenes(AppHost& host) {
                                 [&host] { return crucibleScene(host); });
     host.scenes().registerScene(QStringLiteral("ascension-offers"), view,
                                 [&host] { return ascensionOffersScene(host); });
+    host.scenes().registerScene(QStringLiteral("ending"), view,
+                                [&host] { return endingScene(host); });
 }
 
 } // namespace app

@@ -31,6 +31,33 @@ economy::EndingButton* ending(core::GameManager& root) {
 
 } // namespace
 
+const std::vector<qint64 core::GameState::*>& Crucible::endingPets() {
+    using G = core::GameState;
+    static const std::vector<qint64 G::*> pets{&G::Timberwolf,    &G::Treant,
+                                               &G::Toad,          &G::Scorpion,
+                                               &G::ArcaneWisp,    &G::Imp,
+                                               &G::EnchantedBook, &G::Phoenix,
+                                               &G::IceRavager,    &G::BaneBeetle,
+                                               &G::TheLast,       &G::Beaver,
+                                               &G::Dragon,        &G::JackLantern,
+                                               &G::Bunny,         &G::RaidLeader,
+                                               &G::Krampus,       &G::Unicorn,
+                                               &G::Squirrel,      &G::RockGolem,
+                                               &G::Goblin,        &G::RockhopperPenguin,
+                                               &G::ManaSprite,    &G::Leprechaun,
+                                               &G::Chronos,       &G::Warbler};
+    return pets;
+}
+
+const std::vector<qint64 Bosses::*>& Crucible::endingTrophies() {
+    static const std::vector<qint64 Bosses::*> trophies{
+        &Bosses::SnorgTrophy,    &Bosses::SpindlerTrophy,   &Bosses::LeviathanTrophy,
+        &Bosses::DuneWormTrophy, &Bosses::MagcrashTrophy,   &Bosses::FacelessTrophy,
+        &Bosses::NecrotisTrophy, &Bosses::TyrantKingTrophy, &Bosses::ArmageddumTrophy,
+        &Bosses::IceQueenTrophy, &Bosses::ToxiconTrophy,    &Bosses::TheFirstTrophy};
+    return trophies;
+}
+
 bool Crucible::fullCompletion() const {
     const core::GameManager& g = root_;
     qint64 titles = 0;
@@ -44,25 +71,11 @@ bool Crucible::fullCompletion() const {
     for (const char* tool : {"Axe", "Pickaxe", "Wand"})
         if (g.Tools.value(QLatin1String(tool), 10) != 4) return false;
     if (g.DeificCount < kAscensionsNeeded) return false;
-    for (qint64 pet : {g.Timberwolf,    g.Treant,
-                       g.Toad,          g.Scorpion,
-                       g.ArcaneWisp,    g.Imp,
-                       g.EnchantedBook, g.Phoenix,
-                       g.IceRavager,    g.BaneBeetle,
-                       g.TheLast,       g.Beaver,
-                       g.Dragon,        g.JackLantern,
-                       g.Bunny,         g.RaidLeader,
-                       g.Krampus,       g.Unicorn,
-                       g.Squirrel,      g.RockGolem,
-                       g.Goblin,        g.RockhopperPenguin,
-                       g.ManaSprite,    g.Leprechaun,
-                       g.Chronos,       g.Warbler})
-        if (pet != 1) return false;
+    for (qint64 core::GameState::*pet : endingPets())
+        if (g.*pet != 1) return false;
     const Bosses& b = g.bosses();
-    for (qint64 trophy : {b.SnorgTrophy, b.SpindlerTrophy, b.LeviathanTrophy, b.DuneWormTrophy,
-                          b.MagcrashTrophy, b.FacelessTrophy, b.NecrotisTrophy, b.TyrantKingTrophy,
-                          b.ArmageddumTrophy, b.IceQueenTrophy, b.ToxiconTrophy, b.TheFirstTrophy})
-        if (trophy != 1) return false;
+    for (qint64 Bosses::*trophy : endingTrophies())
+        if (b.*trophy != 1) return false;
     const pets::Steeds& s = g.steeds();
     for (qint64 level : {s.BeastialLevel, s.OmenLevel, s.CelestialLevel, s.RadiantLevel})
         if (level != pets::Steeds::kMaxLevel) return false;
@@ -133,7 +146,7 @@ void Crucible::_on_no_ascend_pressed() {
     AscendConfirm->hide();
     // After the ending the run goes on: the ending gives back what it froze.
     economy::EndingButton* end = ending(root_);
-    if (end && end->EndingRunning != 0) root_.holds().releaseAll(core::HoldOwner::Ending);
+    if (end && end->EndingRunning != 0) end->giveBack();
 }
 
 void Crucible::resetRun() {

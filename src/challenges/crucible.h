@@ -9,11 +9,16 @@
 
 #include <QPointer>
 
+#include <vector>
+
 namespace core {
 class GameManager;
-}
+struct GameState;
+} // namespace core
 
 namespace challenges {
+
+class Bosses;
 
 // The crucible "Canvas/Crucible": once every slot holds Immaculate gear it makes twelve
 // demands of sold gear, one exact power each; the twelfth met opens the ascension.
@@ -43,6 +48,9 @@ public:
     void _on_no_ascend_pressed();
     // Everything the ending asks for: titles, tools, ascensions, pets, trophies and steeds.
     bool fullCompletion() const;
+    // The pets and the boss trophies that the ending asks for.
+    static const std::vector<qint64 core::GameState::*>& endingPets();
+    static const std::vector<qint64 Bosses::*>& endingTrophies();
 
     // Every slot holds Immaculate gear or better.
     bool isOpen() const;

@@ -6,6 +6,7 @@
 #include "core/loot_log.h"
 #include "engine/frame_loop.h"
 #include "engine/timer.h"
+#include "shell/navigation.h"
 
 namespace economy {
 
@@ -13,6 +14,7 @@ namespace {
 const QPointF kLogCollapsed{280, 960};
 const QPointF kLogRaised{280, 144};
 const QPointF kLogLarge{720, 950};
+const QPointF kLogSmall{720, 125};
 } // namespace
 
 const std::vector<EndingButton::Fragment>& EndingButton::monologue() {
@@ -105,6 +107,14 @@ void EndingButton::cancel() {
     waits_.clear();
 }
 
+void EndingButton::giveBack() {
+    root_.holds().releaseAll(core::HoldOwner::Ending);
+    engine::Button& logButton = root_.logButton();
+    if (logButton.position() != kLogRaised) return;
+    root_.loop().slideSize(&root_.lootLog(), kLogSmall);
+    root_.loop().slidePosition(&logButton, kLogCollapsed, engine::Easing::InOut);
+}
+
 void EndingButton::titleStep() {
     root_.Mills = 0;
     const QString deific = QStringLiteral("The Deific");
@@ -118,6 +128,10 @@ void EndingButton::titleStep() {
 }
 
 void EndingButton::openConfirmation() {
+    // The confirmation stands on the crucible panel, which the ending's start closed: it
+    // slides in again so that the player can answer.
+    if (auto* nav = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation")))
+        nav->SwitchMenus(&root_.crucible());
     root_.crucible()._on_ascend_button_pressed();
 }
 

@@ -266,6 +266,7 @@ void Navigation::SwitchMenus(engine::Control* NewMenu) {
     root_.loop().slidePosition(NewMenu, kPanelOpen);
     if (OpenMenu && OpenMenu != NewMenu) root_.loop().slidePosition(OpenMenu, kPanelClosed);
     OpenMenu = NewMenu;
+    emit panelsMoved();
 }
 
 void Navigation::openPanel(engine::Control* target, bool closeMenu, bool collapseLog) {
@@ -350,6 +351,7 @@ void Navigation::_on_grind_button_pressed() {
         root_.loop().slidePosition(autoGrinder, kAutoGrinderClosed);
     DogButton->hide();
     toggle_menu();
+    emit panelsMoved();
 }
 
 void Navigation::mapPreparation() {

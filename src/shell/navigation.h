@@ -159,6 +159,12 @@ public:
     void _on_mana_fields_button_pressed() { arriveAt(QStringLiteral("Mana Fields")); }
     void _on_graveyard_button_pressed() { arriveAt(QStringLiteral("Maelstrom")); }
 
+signals:
+    // A panel slid in or every panel slid out: a text field of the panel left behind gives
+    // the keyboard back to the main screen.
+    void panelsMoved();
+
+public:
     // The opening steps every entry runs: collapse an expanded log, close the menu, switch.
     void openPanel(engine::Control* panel, bool closeMenu = true, bool collapseLog = true);
     engine::Control* panel(const QString& name) const;

@@ -40,25 +40,10 @@ void completeEverything(core::GameManager& root) {
         root.Tools[QLatin1String(tool)] = 4;
     root.DeificCount = 9;
     core::GameManager& g = root;
-    for (qint64* pet : {&g.Timberwolf,    &g.Treant,
-                        &g.Toad,          &g.Scorpion,
-                        &g.ArcaneWisp,    &g.Imp,
-                        &g.EnchantedBook, &g.Phoenix,
-                        &g.IceRavager,    &g.BaneBeetle,
-                        &g.TheLast,       &g.Beaver,
-                        &g.Dragon,        &g.JackLantern,
-                        &g.Bunny,         &g.RaidLeader,
-                        &g.Krampus,       &g.Unicorn,
-                        &g.Squirrel,      &g.RockGolem,
-                        &g.Goblin,        &g.RockhopperPenguin,
-                        &g.ManaSprite,    &g.Leprechaun,
-                        &g.Chronos,       &g.Warbler})
-        *pet = 1;
-    challenges::Bosses& b = g.bosses();
-    for (qint64* t : {&b.SnorgTrophy, &b.SpindlerTrophy, &b.LeviathanTrophy, &b.DuneWormTrophy,
-                      &b.MagcrashTrophy, &b.FacelessTrophy, &b.NecrotisTrophy, &b.TyrantKingTrophy,
-                      &b.ArmageddumTrophy, &b.IceQueenTrophy, &b.ToxiconTrophy, &b.TheFirstTrophy})
-        *t = 1;
+    for (qint64 core::GameState::*pet : Crucible::endingPets())
+        g.*pet = 1;
+    for (qint64 challenges::Bosses::*trophy : Crucible::endingTrophies())
+        g.bosses().*trophy = 1;
     pets::Steeds& s = g.steeds();
     s.BeastialLevel = s.OmenLevel = s.CelestialLevel = s.RadiantLevel = 10;
 }
@@ -514,6 +499,9 @@ TEST_F(AscensionTest, NoAfterTheEndingGivesBackTheGrindTheMenuAndTheTown) {
     EXPECT_FALSE(root.townTimer().paused());
     EXPECT_TRUE(root.townTimer().running());
     EXPECT_FALSE(crucible.AscendButton->disabled());
+    // The enlarged log no longer lies over the grind buttons.
+    seconds(0.3);
+    EXPECT_EQ(root.logButton().position(), QPointF(280, 960));
     EXPECT_TRUE(scene.find<shell::KeyHandler>("KeyHandler").keyDown(Qt::Key_M));
     // A weak hand, so that one grind shows on the bar.
     for (auto& slot : root.Slots)

@@ -1,6 +1,7 @@
 // The shortcuts and a panel's close button through the real window: keys and clicks reach
 // the models the way a player's do.
 #include "core/game_manager.h"
+#include "engine/line_edit.h"
 #include "shell/navigation.h"
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
@@ -25,6 +26,10 @@ protected:
         WindowFixture::clickOn(root().find(path));
         frames(12);
     }
+    void typeText(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    }
 };
 
 } // namespace
@@ -46,4 +51,54 @@ TEST_F(Window, AShortcutOpensThePanelAndItsCloseButtonSendsItOut) {
     clickOn("Canvas/Store/CloseButton");
     EXPECT_EQ(panel("Store").position(), QPointF(782, 180));
     EXPECT_EQ(nav().opened, 0);
+}
+
+// A text field keeps the keyboard only while its panel shows. Letters typed into it stay
+// there; once the panel closes, by Escape or by a click outside the field, the keys are
+// shortcuts again and no letter lands in the field any more.
+TEST_F(Window, AFieldGivesTheKeysBackWhenItsPanelCloses) {
+    struct Case {
+        const char* panel;
+        const char* field;
+        bool byEscape;
+    };
+    const Case cases[] = {
+        {"LeaderboardUI", "LeaderboardUI/FindUser", true},
+        {"Town", "Town/NameTown/LineEdit", true},
+        {"LeaderboardUI", "LeaderboardUI/FindUser", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.byEscape ? " Escape" : " click"));
+        auto* field = root().find<engine::LineEdit>(QStringLiteral("Canvas/") + c.field);
+        ASSERT_NE(field, nullptr);
+        field->setText({});
+        nav().opened = 1;
+        if (QString::fromLatin1(c.panel) == u"Town")
+            nav().TownButton->press();
+        else
+            nav().LeaderboardButton->press();
+        frames(30);
+        ASSERT_EQ(panel(c.panel).position(), kOpen);
+        clickOn(QStringLiteral("Canvas/") + c.field);
+        typeText("x");
+        frames(2);
+        EXPECT_EQ(field->text(), "x") << "typing into a field is no shortcut";
+        ASSERT_NE(panel("Map").position(), kOpen);
+        if (c.byEscape) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            frames(30);
+        } else {
+            clickOn(QStringLiteral("Canvas/") + c.panel + QStringLiteral("/CloseButton"));
+            frames(30);
+        }
+        EXPECT_NE(panel(c.panel).position(), kOpen);
+        typeText("mt a");
+        frames(30);
+        EXPECT_EQ(field->text(), "x");
+        QTest::keyClick(window, Qt::Key_M);
+        frames(30);
+        EXPECT_EQ(panel("Map").position(), kOpen);
+        QTest::keyClick(window, Qt::Key_Escape);
+        frames(30);
+    }
 }
