@@ -180,12 +180,13 @@ bool GameServer::start() {
 
 void GameServer::stop() {
     if (!daemon_) return;
-    const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+    // New requests are refused from here on, while those in flight finish. The daemon is not
+    // quiesced: with a pool of epoll threads, quiescing races a worker that drops the listening
+    // socket from its own set (at its connection limit), and the library aborts the process.
     exchanges_->finishRequestsInFlight(kStopGrace);
     exchanges_->stopWorkers();
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
-    if (listener != MHD_INVALID_SOCKET) ::close(listener);
     exchanges_.reset();
     actions_.reset(); // the last writes commit and the log is written into the database
     port_ = 0;

@@ -23,7 +23,9 @@ const QString kNotSaved = QStringLiteral("[center]Server Error\nGame not saved")
 const QString kScoreNotUpdated = QStringLiteral("[center]Game saved\nScore not updated");
 const QString kAscending = QStringLiteral("[center]Ascending...");
 const QString kAscended = QStringLiteral("[center]Ascended");
-const QString kAscendFailed = QStringLiteral("[center]Server Error");
+// Every other save waits for the ascension record, so the banner says what the Retry is for.
+const QString kAscendFailed =
+    QStringLiteral("[center]Server Error\nNothing is saved until Retry succeeds");
 
 QJsonObject withoutTime(QJsonObject record) {
     record.remove(QStringLiteral("TimeSince"));

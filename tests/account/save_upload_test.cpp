@@ -274,7 +274,7 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveCanBeSentAgain) {
     root().AscendSave();
     ASSERT_TRUE(waitForRequests(3));
     answer(2, kRefused);
-    EXPECT_EQ(banner(), "[center]Server Error");
+    EXPECT_EQ(banner(), "[center]Server Error\nNothing is saved until Retry succeeds");
     EXPECT_TRUE(upload().retryButton().visible());
     root().AscendSave();
     EXPECT_TRUE(staysAt(3)) << "a second ascension save does nothing";
@@ -288,6 +288,29 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveCanBeSentAgain) {
     answer(3, kOk);
     frames(60);
     EXPECT_EQ(reload.count(), 1);
+}
+
+TEST_F(SaveUploadTest, AFailedAscensionSaveKeepsItsRetryInViewWhileTheSavesWait) {
+    finishFirstSave();
+    root().AscendSave();
+    ASSERT_TRUE(waitForRequests(3));
+    answer(2, kRefused);
+    // The save timer's ticks and the save button ask in vain; the banner and its Retry stay.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        frames(int(account::SaveUpload::kFirstSavePeriod * 60) + 60);
+        root().JsonSave(QStringLiteral("No"));
+        EXPECT_TRUE(staysAt(3));
+        EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerShown);
+        EXPECT_EQ(banner(), "[center]Server Error\nNothing is saved until Retry succeeds");
+        EXPECT_TRUE(upload().retryButton().visible());
+    }
+    // A Retry that fails again shows itself again.
+    upload().retryButton().click();
+    ASSERT_TRUE(waitForRequests(4));
+    answer(3, kRefused);
+    frames(60);
+    EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerShown);
+    EXPECT_TRUE(upload().retryButton().visible());
 }
 
 } // namespace
