@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The loading screen: the bar filling in random steps and the phrase of the moment under it.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The screen the server's log-out order leaves the game on: the notice and the way back to

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The two player-name easter eggs on the main screen: the old friend's greeting under the
 // header and the creature that peeks in beside the stage. Both stay hidden unless their

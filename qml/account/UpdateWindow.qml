@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The update window the version poll opens over the main screen, and the easter-egg rat.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import QtQuick.Window
 
 // The game window: a 720 x 1280 design canvas fitted to the window by the aspect mode,

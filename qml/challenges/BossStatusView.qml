@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The boss's status on the main screen while one is under way, with its countdown while it

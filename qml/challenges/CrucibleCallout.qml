@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The crucible's caption on the main screen: the demand and its count, or "Ascend".

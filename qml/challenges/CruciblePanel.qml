@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../pets"
 import Brimvale.Engine
 import "../shell"

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The monolith on the stage: the stone in its place's tint, a halo while the player stands

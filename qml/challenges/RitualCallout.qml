@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The ritual caption of the main screen's stats.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The running ritual's mark on the main screen: a pink frame and arrow on the resource chip
 // of that ritual. `rows` gives each resource's chip rectangle in the screen's layout.

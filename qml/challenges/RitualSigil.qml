@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The ritual sigil on the main screen: the shown resource's picture, fading in where the
 // model puts it; a tap collects it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The rituals panel on the main screen's backdrop with a sigil showing and the ritual

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../shell"
 
 // The auto-grinder's settings, slid up over the grind screen by the gear on the

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // The settings' hidden video: a short looping clip of our own, a creature dancing under
 // coloured lights, over its dark backdrop. Shown while `Pedro` is shown; it plays only

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import QtMultimedia
 
 // The settings' hidden music: the root's music player loops its track while it is on.

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // A burst of sparks in the roll's colour each time the gear particle emitter starts; the
 // main screen places it over the stage.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The loot-log filters over the settings: one switch per kind of line.

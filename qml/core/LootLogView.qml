@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The loot log: a strip along the bottom of the screen that follows its newest line, or

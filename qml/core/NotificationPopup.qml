@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The pop-up of Notify: every showing drops it in from above the stage, holds it and fades

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A titled group of switches: `switches` lists [box name, caption] pairs of `container`.

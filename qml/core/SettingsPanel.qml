@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // The settings panel: particles, vibration, pop-ups, holiday visuals and sounds, the
 // window's aspect mode, the loot-log filters and, behind a button, the easter eggs. Parked

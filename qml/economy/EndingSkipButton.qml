@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../core"
 import Brimvale.Engine
 

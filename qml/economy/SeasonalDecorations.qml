@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The holiday decorations of the main screen, behind everything else: a faint emblem over

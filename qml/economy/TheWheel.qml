@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import "../core"
 import "../pets"
 import Brimvale.Engine

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../shell"
 
 // The main screen's reminder while the town has no name: it leads to the town panel.

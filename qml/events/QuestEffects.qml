@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The backdrops of the steed quests under way, behind the main screen's content: the Omen
 // scan lines and red glow, the Beastial vine, the Radiant shine with its sweeping light

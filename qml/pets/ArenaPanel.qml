@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 import "../core"
 import "../shell"

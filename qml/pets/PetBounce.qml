@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The active pet on the stage, in its own tint, playing the motion its model names: it

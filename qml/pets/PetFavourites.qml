@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The favourites window of the pets panel: the favourite pets in slot order, and over it

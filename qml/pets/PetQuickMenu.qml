@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The pet quick menu at the right edge of the main screen: the tab slides it out and

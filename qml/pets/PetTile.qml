@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // A pet's button in a tab of the pets panel: its picture once the pet is owned, a locked
 // face until then, and the info button in the corner when the pet has one.

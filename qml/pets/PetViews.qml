@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The pets' pieces of the main screen: the active pet on the stage, the quick menu at the

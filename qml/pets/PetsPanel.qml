@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import "../shell"
 
 // The pets panel: five tabs of pet buttons (a tap makes the pet active, a quick second tap

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The ridden steed's badge on the main screen: a ring and disc in the steed's colour around
 // the saddle. Hidden while no steed is ridden; a tap opens the steeds panel.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import "../core"
 
 // The side menu's wandering-pet button: the active dog's picture in its tint, shown when

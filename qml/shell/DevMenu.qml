@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The developer menu in the side menu, open while its panel is on show: the four choices and
 // the buttons that write them into the game state, and the reset.

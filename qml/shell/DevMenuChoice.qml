@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // One choice of the developer menu: its caption and the chosen item, stepped with the

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // The dungeons panel of the menu: the dungeons the gear has reached so far, each with its
 // best loot, its keys and the gear it asks for, and the way to the store's keys. Travel

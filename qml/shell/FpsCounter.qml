@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The frame counter, small in the top left corner over the header.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The help window: one topic's title and guide text over the whole screen. A tap anywhere

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimvale.App
 
 // The cover the main scene fades in from: dark as the night sky, clear after about 3.3 s.
 // Presses always go through it.

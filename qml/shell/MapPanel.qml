@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The world map panel: three tabs of travel controls (the open locations, the dungeons and

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A button of the menu, the map or the store bound to its Button model: the player's press

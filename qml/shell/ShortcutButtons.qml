@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // The main screen's shortcuts on the stage: two columns right of the creature for the
 // panels reached most, the crucible's among them once it is reached, and the boss shortcut

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 
 // The side menu over the whole canvas: the cover and its tap-away areas, the two drawers of
 // entries that slide in from the left and the right, the bottom sheet of account entries,

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Brimvale.App
 import Brimvale.Engine
 
 // The store panel: the four resources, the regions bought for gold, and the dungeon keys

@@ -4,15 +4,20 @@
 #include "app/scenes.h"
 #include "engine/quick/quick_types.h"
 
-#include <QQmlContext>
+// Generated from the QML_ELEMENT declarations of this folder by qt_add_qml_module.
+void qml_register_types_Brimvale_App();
 
 namespace app {
+
+namespace {
+const char* const kHost = "brimvaleHost";
+}
 
 AppHost::AppHost(engine::Services services, account::AccountServices* accounts)
     : services_(services), accounts_(accounts), qml_(std::make_unique<QQmlApplicationEngine>()) {
     engine::registerQuickTypes();
-    qml_->rootContext()->setContextProperty(QStringLiteral("Scenes"), &scenes_);
-    qml_->rootContext()->setContextProperty(QStringLiteral("AspectWindow"), &aspect_);
+    qml_register_types_Brimvale_App();
+    qml_->setProperty(kHost, QVariant::fromValue(static_cast<void*>(this)));
     registerScenes(*this);
 }
 
@@ -21,6 +26,10 @@ AppHost::~AppHost() {
     // channels go before the account side they talk through.
     qml_.reset();
     scenes_.clear();
+}
+
+AppHost& AppHost::of(QQmlEngine* qml) {
+    return *static_cast<AppHost*>(qml->property(kHost).value<void*>());
 }
 
 account::AccountServices& AppHost::accounts() {

@@ -30,6 +30,8 @@ public:
     SceneSwitcher& scenes() { return scenes_; }
     AspectWindow& aspect() { return aspect_; }
     QQmlApplicationEngine& qml() { return *qml_; }
+    // The host whose engine `qml` is: the views' singletons Scenes and AspectWindow are its.
+    static AppHost& of(QQmlEngine* qml);
 
     // Loads the window. Returns false when the QML failed to load.
     bool load();
@@ -43,8 +45,8 @@ private:
     account::AccountServices* accounts_;
     std::unique_ptr<QTemporaryDir> ownData_;
     std::unique_ptr<account::AccountServices> ownAccounts_; // outlives every scene below
-    SceneSwitcher scenes_;
-    AspectWindow aspect_;
+    SceneSwitcher scenes_{nullptr};
+    AspectWindow aspect_{nullptr};
     std::unique_ptr<QQmlApplicationEngine> qml_;
 };
 

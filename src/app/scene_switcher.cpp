@@ -1,6 +1,24 @@
 #include "app/scene_switcher.h"
 
+#include "app/app_host.h"
+
 namespace app {
+
+namespace {
+// The host keeps what it hands the engine; the engine must not delete it.
+template <typename T> T* keptByHost(T* shown) {
+    QJSEngine::setObjectOwnership(shown, QJSEngine::CppOwnership);
+    return shown;
+}
+} // namespace
+
+SceneSwitcher* SceneSwitcher::create(QQmlEngine* qml, QJSEngine*) {
+    return keptByHost(&AppHost::of(qml).scenes());
+}
+
+AspectWindow* AspectWindow::create(QQmlEngine* qml, QJSEngine*) {
+    return keptByHost(&AppHost::of(qml).aspect());
+}
 
 bool SceneSwitcher::switchTo(const QString& name) {
     auto it = factories_.find(name);

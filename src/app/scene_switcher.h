@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,12 +18,18 @@ namespace app {
 // the QML of the current scene's name and binds to its root model.
 class SceneSwitcher : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Scenes)
+    QML_SINGLETON
     Q_PROPERTY(QString scene READ scene NOTIFY sceneChanged)
     Q_PROPERTY(QObject* root READ root NOTIFY sceneChanged)
     Q_PROPERTY(QString view READ view NOTIFY sceneChanged)
 public:
     using Factory = std::function<std::unique_ptr<QObject>()>;
-    using QObject::QObject;
+    // Not default-constructible, so that the engine takes the host's through create().
+    explicit SceneSwitcher(QObject* parent) : QObject(parent) {}
+
+    // The views' `Scenes`: the switcher of the host that owns `qml` (AppHost::of).
+    static SceneSwitcher* create(QQmlEngine* qml, QJSEngine*);
 
     // `view` is the QML file that shows the scene, relative to the module ("core/MainScene.qml").
     void registerScene(const QString& name, const QString& view, Factory factory) {
