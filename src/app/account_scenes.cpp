@@ -8,10 +8,10 @@
 #include "account/server_settings.h"
 #include "account/title_chooser.h"
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "pets/steeds.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 #include <QJsonArray>
@@ -24,8 +24,7 @@ namespace {
 
 // A player some way into the game: titles, gear, a town, tools, pets, trophies, a steed.
 std::unique_ptr<core::GameManager> seasonedPlayer(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Username = QStringLiteral("Showcase");
     for (const char* title :
@@ -52,8 +51,7 @@ std::unique_ptr<core::GameManager> seasonedPlayer(AppHost& host) {
 }
 
 void openProfile(core::GameManager& g) {
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->ProfileButton->press();
 }
 

@@ -1,12 +1,12 @@
 // Scenes of the crucible and the ascension for the screenshot tool: the crucible some way
 // through its demands, and the offers revealed after an ascension.
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
 #include "economy/ascension_cinematic.h"
 #include "pets/steeds.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -15,10 +15,8 @@ namespace {
 
 // A player in Immaculate gear with four demands met, the fifth under way.
 std::unique_ptr<core::GameManager> cruciblePlayer(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
+    auto root = startedScene(host, [](core::GameManager& g) { g.DeificCount = 4; });
     core::GameManager& g = *root;
-    g.DeificCount = 4;
-    root->_ready();
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;
     for (auto& slot : g.Slots)
         slot.second = 16777216;
@@ -31,8 +29,7 @@ std::unique_ptr<core::GameManager> cruciblePlayer(AppHost& host) {
 
 std::unique_ptr<QObject> crucibleScene(AppHost& host) {
     auto root = cruciblePlayer(host);
-    auto* nav = root->canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(*root);
     nav->CrucibleButton->press();
     return root;
 }

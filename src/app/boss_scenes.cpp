@@ -1,9 +1,9 @@
 // Scenes of the boss panel for the screenshot tool: the list as a player some way in sees
 // it, and a fight under way.
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -13,8 +13,7 @@ namespace {
 // A player with every open region and gear for the first two late bosses, a few trophies
 // and boss titles won, opening the boss panel from the menu.
 std::unique_ptr<core::GameManager> bossPlayer(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;
     for (auto& slot : g.Slots)
@@ -29,8 +28,7 @@ std::unique_ptr<core::GameManager> bossPlayer(AppHost& host) {
 }
 
 void openBossPanel(core::GameManager& g) {
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->BossesButton->press();
 }
 

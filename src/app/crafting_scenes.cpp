@@ -1,6 +1,7 @@
 #include "app/crafting_scenes.h"
 
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "challenges/alchemy.h"
 #include "challenges/charms.h"
 #include "challenges/monolith.h"
@@ -8,7 +9,6 @@
 #include "challenges/ritual_sigil.h"
 #include "challenges/rituals.h"
 #include "core/game_manager.h"
-#include "scene/main_scene.h"
 
 namespace app {
 
@@ -16,8 +16,7 @@ namespace {
 
 // A main scene some way into a run, with the panel `name` standing open.
 std::unique_ptr<core::GameManager> openOn(AppHost& host, const QString& name) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     if (auto* panel = root->canvas()->find<engine::Control>(name)) panel->setPosition({0, 180});
     return root;
 }
@@ -86,8 +85,7 @@ std::unique_ptr<QObject> ritualsScene(AppHost& host) {
 // The main screen of a player past the Desert: the monolith glowing while the player grinds
 // where it points, the herbs ritual marked on its resource and one of its sigils up.
 std::unique_ptr<QObject> ritualOnMainScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Forest = g.Lake = g.Desert = 1;
     g.Mana = 4200;

@@ -2,8 +2,8 @@
 // tool.
 #include "account/loading_screen.h"
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "core/game_manager.h"
-#include "scene/main_scene.h"
 #include "shell/help.h"
 #include "shell/navigation.h"
 
@@ -15,19 +15,18 @@ namespace {
 
 // The dice game's topic, with its three sigils drawn in the text.
 std::unique_ptr<QObject> helpScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     root->find<shell::HelpHandler>(QStringLiteral("HelpHandler"))->_on_button_bones_pressed();
     return root;
 }
 
 // The developer with the side menu and the developer menu open.
 std::unique_ptr<QObject> devMenuScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    // The picture shows what a developer build gives its developer.
-    root->developerAccess = {QStringLiteral("Vorel5826")};
-    root->Username = root->developerAccess.name;
-    root->_ready();
+    auto root = startedScene(host, [](core::GameManager& g) {
+        // The picture shows what a developer build gives its developer.
+        g.developerAccess = {QStringLiteral("Vorel5826")};
+        g.Username = g.developerAccess.name;
+    });
     auto* nav = root->canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
     nav->toggle_menu();
     nav->DebugButton->press();

@@ -1,13 +1,13 @@
 // Scenes of the pet description window, the pet arena and the wandering dogs for the
 // screenshot tool.
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "core/game_manager.h"
 #include "pets/arena.h"
 #include "pets/pet_description.h"
 #include "pets/pets_panel.h"
 #include "pets/steeds.h"
 #include "pets/wandering_pets.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -20,16 +20,14 @@ enum class Pet2View { Description, Arena, Dogs };
 // the Enchanted Tome's description open, the arena's editor with the card of the Rockhopper
 // Penguin (the longest name) over a team of two, or the dogs' panel with both dogs about.
 std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Timberwolf = g.Toad = g.EnchantedBook = g.FlamingCorgi = g.Treant = 1;
     g.ActivePet = QStringLiteral("Timberwolf");
     g.TownName = QStringLiteral("Oakham");
     // Past the start's fade-in, so that the picture shows the panel at full light.
     host.services().loop.advance(210);
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     switch (view) {
     case Pet2View::Description: {
         g.steeds().BeastialLevel = 3;

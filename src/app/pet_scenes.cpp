@@ -1,10 +1,10 @@
 // Scenes of the pets for the screenshot tool: the pets panel opened from the menu, and the
 // main screen with the quick menu out and the active pet on the stage.
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "core/game_manager.h"
 #include "pets/pet_quick_menu.h"
 #include "pets/pets_panel.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -17,8 +17,7 @@ enum class PetsView { Panel, QuickMenu, Editor };
 // from the menu on its Map tab, the main screen with the quick menu slid out, or the
 // favourites editor opened from the quick menu with slot 3 chosen.
 std::unique_ptr<QObject> petsScene(AppHost& host, PetsView view) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Timberwolf = g.Treant = g.Toad = g.ArcaneWisp = g.FlamingCorgi = g.Beaver = 1;
     g.Imp = g.Phoenix = g.Dragon = g.Bunny = g.JackLantern = g.Warbler = 1;
@@ -28,8 +27,7 @@ std::unique_ptr<QObject> petsScene(AppHost& host, PetsView view) {
                  QStringLiteral("Arcane Wisp"), QStringLiteral("Dragon")};
     switch (view) {
     case PetsView::Panel: {
-        auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-        nav->opened = 1;
+        auto* nav = &openMenu(g);
         nav->PetsButton->press();
         p.QuestContainer2->setCurrentTab(1);
         break;

@@ -2,10 +2,10 @@
 // stage with its scan lines and glow behind, and the main screen with the Beastial, Radiant
 // and Celestial backdrops under way together.
 #include "app/app_host.h"
+#include "app/picture_scene.h"
 #include "core/game_manager.h"
 #include "events/quest_daily.h"
 #include "events/quests.h"
-#include "scene/main_scene.h"
 #include "shell/navigation.h"
 
 namespace app {
@@ -13,8 +13,7 @@ namespace app {
 namespace {
 
 std::unique_ptr<core::GameManager> questPlayer(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;
     for (auto& slot : g.Slots)
@@ -31,8 +30,7 @@ std::unique_ptr<QObject> questLogScene(AppHost& host) {
     g.OmenShards = 7;
     g.BeastialQuest = 2;
     g.loop().advance(1);
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->QuestsButton->press();
     g.quests().OmenButton->press();
     g.loop().advance(20);

@@ -11,6 +11,7 @@
 #include "app/account_scenes.h"
 #include "app/app_host.h"
 #include "app/crafting_scenes.h"
+#include "app/picture_scene.h"
 #include "challenges/bones.h"
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
@@ -118,8 +119,7 @@ std::unique_ptr<QObject> welcomeBackScene(AppHost& host) {
 // The main scene with the steeds panel slid in and three of the four steeds won, part-way
 // through their levels: what the panel looks like in play.
 std::unique_ptr<QObject> steedsScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.OmenMount = g.RadiantMount = g.BeastialMount = 1;
     g.ActiveMount = QStringLiteral("Radiant");
@@ -145,8 +145,7 @@ std::unique_ptr<QObject> steedsScene(AppHost& host) {
 // picture is of, by the player's own road (the slides finish in the first frames).
 std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
                                     const std::function<void(core::GameManager&)>& show) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = 1;
     g.Timberwolf = g.Toad = 1;
@@ -170,14 +169,12 @@ std::unique_ptr<QObject> shellScene(AppHost& host, qint64 gear,
 
 // A menu entry pressed from the open menu, as the player does.
 void pressEntry(core::GameManager& g, engine::Button* shell::Navigation::*entry) {
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     (nav->*entry)->press();
 }
 
 void openMapOn(core::GameManager& g, int tab) {
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->MapButton->press();
     g.canvas()
         ->find<shell::LocationTabs>(QStringLiteral("Map/LocationContainer"))
@@ -248,8 +245,7 @@ void registerShellScenes(AppHost& host) {
 // The main screen of a player some way into the game: gear of several tiers, resources in
 // the short format, an ascension, a log of a few filled bars and a pet's pop-up.
 std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     const qint64 values[] = {1024, 256, 1024, 64, 256, 16, 4096, 256, 1024, 64};
     int i = 0;
@@ -282,12 +278,11 @@ std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
 // The settings panel opened from the menu, with two switches loaded as off and the easter
 // eggs revealed.
 std::unique_ptr<QObject> settingsScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->settings().TitleNotif = 0;
-    root->GearSound = 0;
-    root->_ready();
-    auto* nav = root->canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto root = startedScene(host, [](core::GameManager& g) {
+        g.settings().TitleNotif = 0;
+        g.GearSound = 0;
+    });
+    auto* nav = &openMenu(*root);
     nav->SettingsButton->press();
     root->settings()._on_button_pressed();
     return root;
@@ -296,17 +291,16 @@ std::unique_ptr<QObject> settingsScene(AppHost& host) {
 // The prize wheel opened from the menu in a Christmas month, a few tokens in hand: a spin
 // under way, or, with `shop`, the wheel shop open with the Easter wheel bought.
 std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->theWheel().seasonal().WorldRecord =
-        QJsonObject{{QStringLiteral("year"), QStringLiteral("2025")},
-                    {QStringLiteral("month"), QStringLiteral("December")}};
-    root->_ready();
+    auto root = startedScene(host, [](core::GameManager& g) {
+        g.theWheel().seasonal().WorldRecord =
+            QJsonObject{{QStringLiteral("year"), QStringLiteral("2025")},
+                        {QStringLiteral("month"), QStringLiteral("December")}};
+    });
     core::GameManager& g = *root;
     economy::TheWheel& wheel = g.theWheel();
     wheel.WheelToken = 248;
     g.MOreCharms = g.MGoldCharms = g.MWoodCharms = g.MHerbCharms = 2;
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->SeasonalButton->press();
     if (shop) {
         wheel.wheelBuy().EasterUnlocked = 1;
@@ -319,8 +313,7 @@ std::unique_ptr<QObject> wheelScene(AppHost& host, bool shop) {
 // The town opened from the menu part-way grown, or, with `naming`, a new player's town with
 // the naming window over it.
 std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     if (!naming) {
         g.TownName = QStringLiteral("Oakby [Vale]");
@@ -335,8 +328,7 @@ std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
         g.Ore = 12400000;
     }
     host.services().loop.advance(2);
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->TownButton->press();
     // Let the panel slide in and the citizens walk a little.
     host.services().loop.advanceSeconds(2);
@@ -345,16 +337,14 @@ std::unique_ptr<QObject> townScene(AppHost& host, bool naming) {
 
 // The bones game opened from the menu, a throw landed and the next one rolling.
 std::unique_ptr<QObject> bonesScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     core::GameManager& g = *root;
     g.TownName = QStringLiteral("Oakby");
     g.Gold = 4800000;
     for (auto& slot : g.Slots)
         slot.second = 4096;
     host.services().loop.advance(2);
-    auto* nav = g.canvas()->find<shell::Navigation>(QStringLiteral("Navigation"));
-    nav->opened = 1;
+    auto* nav = &openMenu(g);
     nav->BonesButton->press();
     challenges::BonesGame& bones = g.bonesGame();
     bones.SpinBox->setValue(250000);
@@ -368,8 +358,7 @@ std::unique_ptr<QObject> bonesScene(AppHost& host) {
 // The main scene as a timed random event waits for its choice: the story told in full, the
 // three options and the auto-pick bar running.
 std::unique_ptr<QObject> randomEventScene(AppHost& host) {
-    auto root = std::make_unique<scene::MainScene>(host.services());
-    root->_ready();
+    auto root = startedScene(host);
     events::RandomEvent& event = root->randomEvent();
     // The event timer runs out at once; the tool's fixed seed decides the event.
     event.RandomEventTimer->start(1.0 / 60);

@@ -8,11 +8,21 @@ QColor tint(float r, float g, float b) {
     return QColor::fromRgbF(r, g, b, 0.4f);
 }
 
+Place place(const char* name, PlaceKind kind, const QString& mapEntry,
+            qint64 GameState::*gate = nullptr) {
+    Place p;
+    p.name = QString::fromLatin1(name);
+    p.kind = kind;
+    p.mapEntry = mapEntry;
+    p.gate = gate;
+    return p;
+}
+
 Place open(const char* name, qint64 GameState::*gate, qint64 floor, const char* pet, qint64 petSale,
            QColor monolithTint, const char* monolithColour) {
-    Place p{QString::fromLatin1(name), PlaceKind::Open,
-            QStringLiteral("Low Tier/") + QString::fromLatin1(name) + QStringLiteral("Button"),
-            gate};
+    Place p = place(
+        name, PlaceKind::Open,
+        QStringLiteral("Low Tier/") + QString::fromLatin1(name) + QStringLiteral("Button"), gate);
     p.floor = floor;
     p.petLogName = QString::fromLatin1(pet);
     p.petSaleGold = petSale;
@@ -25,8 +35,8 @@ Place open(const char* name, qint64 GameState::*gate, qint64 floor, const char* 
 Place ground(const char* name, const char* mapButton, qint64 GameState::*resource,
              const char* before, const char* after, const char* pet, QColor monolithTint,
              const char* monolithColour) {
-    Place p{QString::fromLatin1(name), PlaceKind::Ground,
-            QStringLiteral("Gathering/") + QString::fromLatin1(mapButton)};
+    Place p = place(name, PlaceKind::Ground,
+                    QStringLiteral("Gathering/") + QString::fromLatin1(mapButton));
     p.petYieldFactor = 1;
     p.petLogName = QString::fromLatin1(pet);
     p.petSaleGold = -1;
@@ -59,8 +69,8 @@ struct DungeonNumbers {
 };
 
 Place dungeon(const DungeonNumbers& d) {
-    Place p{QString::fromLatin1(d.name), PlaceKind::Dungeon,
-            QStringLiteral("High Tier/") + QString::fromLatin1(d.mapButton), d.keys};
+    Place p = place(d.name, PlaceKind::Dungeon,
+                    QStringLiteral("High Tier/") + QString::fromLatin1(d.mapButton), d.keys);
     p.floor = d.floor;
     p.petYieldFactor = d.petYieldFactor;
     p.petLogName = QString::fromLatin1(d.pet);

@@ -26,7 +26,7 @@ struct DungeonTier {
 // changed number, is written here once.
 struct Place {
     QString name;
-    PlaceKind kind;
+    PlaceKind kind = PlaceKind::Open;
     // The map's travel entry, below "Map/LocationContainer".
     QString mapEntry;
     // What must be above 0 to travel there (the land's unlock or the dungeon's keys);
