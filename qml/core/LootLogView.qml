@@ -43,7 +43,8 @@ Item {
         }
         Timer {
             id: single
-            interval: Qt.styleHints.mouseDoubleClickInterval
+            // This linter sees Qt.styleHints as a bare QObject; it is QStyleHints.
+            interval: Qt.styleHints.mouseDoubleClickInterval // qmllint disable type
             onTriggered: toggleArea.target.click()
         }
     }

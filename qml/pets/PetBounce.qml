@@ -38,9 +38,10 @@ Item {
             property bool facingLeft: false
             running: pet.visible
             loops: Animation.Infinite
-            ScriptAction { script: pace.facingLeft = false }
+            // This linter takes a script for a binding of its value; the engine runs it as a script.
+            ScriptAction { script: pace.facingLeft = false } // qmllint disable type
             NumberAnimation { from: 0; to: pet.range; duration: pet.slow ? 14000 : 4200; easing.type: Easing.InOutSine }
-            ScriptAction { script: pace.facingLeft = true }
+            ScriptAction { script: pace.facingLeft = true } // qmllint disable type
             NumberAnimation { from: pet.range; to: 0; duration: pet.slow ? 14000 : 4200; easing.type: Easing.InOutSine }
         }
 
