@@ -173,6 +173,7 @@ Item {
 
     // The account-change dialog over the panel.
     Rectangle {
+        id: change
         readonly property var dialog: view.m.find("ConfirmDetailChange")
         readonly property var nameSection: dialog.find("ChangeUsername")
         readonly property var passwordSection: dialog.find("ChangePassword")
@@ -196,38 +197,38 @@ Item {
                 x: 20
                 y: 20
                 spacing: 12
-                ProfileButton { target: box.parent.dialog.find("UsernameButton"); width: 190 }
-                ProfileButton { target: box.parent.dialog.find("PasswordButton"); width: 190 }
-                ProfileButton { target: box.parent.dialog.find("Cancel"); width: 190; accent: "#d97a6a" }
+                ProfileButton { target: change.dialog.find("UsernameButton"); width: 190 }
+                ProfileButton { target: change.dialog.find("PasswordButton"); width: 190 }
+                ProfileButton { target: change.dialog.find("Cancel"); width: 190; accent: "#d97a6a" }
             }
             Column {
                 x: 20
                 y: 100
                 width: box.width - 40
                 spacing: 10
-                visible: box.parent.nameSection.visible
+                visible: change.nameSection.visible
                 Text {
-                    text: "Current name: " + box.parent.nameSection.find("Label").text
+                    text: "Current name: " + change.nameSection.find("Label").text
                     textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 26
                 }
-                ProfileField { target: box.parent.nameSection.find("NewUsername"); width: parent.width }
-                ProfileButton { target: box.parent.nameSection.find("NewUsernameButton"); width: parent.width }
-                MarkupText { label: box.parent.nameSection.find("ErrorLog"); width: parent.width; height: 260; font.pixelSize: 16; color: "#f3e9d2" }
+                ProfileField { target: change.nameSection.find("NewUsername"); width: parent.width }
+                ProfileButton { target: change.nameSection.find("NewUsernameButton"); width: parent.width }
+                MarkupText { label: change.nameSection.find("ErrorLog"); width: parent.width; height: 260; font.pixelSize: 16; color: "#f3e9d2" }
             }
             Column {
                 x: 20
                 y: 100
                 width: box.width - 40
                 spacing: 10
-                visible: box.parent.passwordSection.visible
-                ProfileField { target: box.parent.passwordSection.find("OldPassword"); width: parent.width }
-                ProfileField { target: box.parent.passwordSection.find("New Password"); width: parent.width }
-                ProfileField { target: box.parent.passwordSection.find("ConfirmNewPassword"); width: parent.width }
-                ProfileButton { target: box.parent.passwordSection.find("CheckBox"); width: 260 }
-                ProfileButton { target: box.parent.passwordSection.find("NewPasswordButton"); width: parent.width }
-                MarkupText { label: box.parent.passwordSection.find("ErrorLog"); width: parent.width; height: 200; font.pixelSize: 16; color: "#f3e9d2" }
+                visible: change.passwordSection.visible
+                ProfileField { target: change.passwordSection.find("OldPassword"); width: parent.width }
+                ProfileField { target: change.passwordSection.find("New Password"); width: parent.width }
+                ProfileField { target: change.passwordSection.find("ConfirmNewPassword"); width: parent.width }
+                ProfileButton { target: change.passwordSection.find("CheckBox"); width: 260 }
+                ProfileButton { target: change.passwordSection.find("NewPasswordButton"); width: parent.width }
+                MarkupText { label: change.passwordSection.find("ErrorLog"); width: parent.width; height: 200; font.pixelSize: 16; color: "#f3e9d2" }
             }
         }
     }
