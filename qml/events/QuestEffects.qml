@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 
@@ -73,6 +75,7 @@ Item {
                 Repeater {
                     model: 46
                     Item {
+                        id: vine
                         required property int index
                         readonly property real sway: Math.sin(index * 0.55 + side.index * 2) * 10
                         x: side.edge + sway
@@ -85,7 +88,7 @@ Item {
                             color: "#2f6b24"
                         }
                         Rectangle {
-                            visible: index % 2 === 0
+                            visible: vine.index % 2 === 0
                             x: side.index === 0 ? 4 : -30
                             y: 6
                             width: 26
@@ -95,7 +98,7 @@ Item {
                             color: "#4f9a35"
                         }
                         Rectangle {
-                            visible: index % 5 === 2
+                            visible: vine.index % 5 === 2
                             x: side.index === 0 ? -10 : 4
                             y: 18
                             width: 8
