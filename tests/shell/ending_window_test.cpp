@@ -8,7 +8,9 @@
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 namespace {
 
@@ -72,6 +74,11 @@ TEST_F(EndingWindow, TheFreezeHoldsThroughTheEndingAndNoGivesTheRunBack) {
     EXPECT_EQ(root().find<shell::Navigation>(QStringLiteral("Canvas/Navigation"))->opened, 0);
     root().Progress = 0;
     click("Canvas/GrindBox/GrindButton");
+    // The enlarged log lies over the grind button, so that click was a tap on the log, which
+    // the view answers once the double-tap time has passed. Let that time pass now, while the
+    // ending holds the log; the model runs faster than the clock here, and the tap would
+    // otherwise land after "No" and open the log over the grind button.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     EXPECT_EQ(root().Progress, 0);
     EXPECT_TRUE(root().townTimer().paused());
 
