@@ -328,7 +328,8 @@ Item {
                         width: parent.width
                         spacing: 8
                         Text {
-                            text: modelData[0]
+                            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                            text: modelData[0] // qmllint disable unqualified
                             textFormat: Text.PlainText
                             color: "#b9a8c9"
                             font.pixelSize: 26
@@ -345,7 +346,8 @@ Item {
                                 anchors.leftMargin: 22
                                 anchors.rightMargin: 22
                                 verticalAlignment: Text.AlignVCenter
-                                text: screen.handler.find(modelData[1]).text
+                                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                                text: screen.handler.find(modelData[1]).text // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 color: "#f3e9d2"
                                 font.pixelSize: 32

@@ -37,23 +37,24 @@ Item {
                 }
             }
             MarkupText {
-                label: banner.m.find("Label")
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                label: banner.m.find("Label") // qmllint disable unqualified
                 x: 16
                 y: 26
-                width: banner.retry && banner.retry.visible ? parent.width - 170 : parent.width - 32
+                width: banner.retry && banner.retry.visible ? parent.width - 170 : parent.width - 32 // qmllint disable unqualified
                 height: parent.height - 32
                 font.pixelSize: 32
                 font.bold: true
                 color: "#fff3d6"
             }
             Loader {
-                active: banner.retry !== null
+                active: banner.retry !== null // qmllint disable unqualified
                 x: parent.width - 150
                 y: 24
                 width: 134
                 height: 76
                 sourceComponent: GameButton {
-                    target: banner.retry
+                    target: banner.retry // qmllint disable unqualified
                     fontSize: 28
                     accent: "#f0b340"
                     face: "#6b3a12"

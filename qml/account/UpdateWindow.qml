@@ -25,7 +25,8 @@ Item {
         anchors.fill: parent
         active: view.m !== null
         sourceComponent: Item {
-            visible: view.m.visible
+            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+            visible: view.m.visible // qmllint disable unqualified
             Rectangle {
                 anchors.fill: parent
                 color: "#c00b090e"
@@ -41,7 +42,8 @@ Item {
                 border.color: "#e8c77a"
                 border.width: 3
                 MarkupText {
-                    label: view.m.find("Label")
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    label: view.m.find("Label") // qmllint disable unqualified
                     x: 30
                     y: 30
                     width: parent.width - 60
@@ -54,8 +56,9 @@ Item {
                     anchors.bottomMargin: 30
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 20
-                    ProfileButton { target: view.m.find("UpdateButton"); width: 250; height: 80; accent: "#f0b340" }
-                    ProfileButton { target: view.m.find("UpdateButton2"); width: 250; height: 80 }
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    ProfileButton { target: view.m.find("UpdateButton"); width: 250; height: 80; accent: "#f0b340" } // qmllint disable unqualified
+                    ProfileButton { target: view.m.find("UpdateButton2"); width: 250; height: 80 } // qmllint disable unqualified
                 }
             }
         }

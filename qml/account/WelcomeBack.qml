@@ -62,7 +62,8 @@ Item {
                         y: 156
                         spacing: 16
                         Text {
-                            text: view.m.find("HoursGone").text
+                            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                            text: view.m.find("HoursGone").text // qmllint disable unqualified
                             textFormat: Text.PlainText
                             color: "#ffffff"
                             font.pixelSize: 72
@@ -70,7 +71,7 @@ Item {
                         }
                         Text {
                             anchors.baseline: parent.children[0].baseline
-                            text: view.m.find("Label4").text
+                            text: view.m.find("Label4").text // qmllint disable unqualified
                             textFormat: Text.PlainText
                             color: "#e9d7b0"
                             font.pixelSize: 40
@@ -87,7 +88,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                     }
                     GameButton {
-                        target: view.m ? view.m.find("Button") : null
+                        // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                        target: view.m ? view.m.find("Button") : null // qmllint disable unqualified
                         visible: target !== null
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: parent.height - 116

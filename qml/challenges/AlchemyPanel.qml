@@ -60,9 +60,10 @@ Item {
             { button: "OreAButton", label: "OreLabel", icon: "oreicon", y: 316 }
         ]
         Rectangle {
-            readonly property var button: view.m.find(modelData.button)
+            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+            readonly property var button: view.m.find(modelData.button) // qmllint disable unqualified
             x: 140
-            y: modelData.y
+            y: modelData.y // qmllint disable unqualified
             width: 460
             height: 76
             radius: 14
@@ -74,12 +75,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52
                 height: 52
-                source: "qrc:/assets/" + modelData.icon + ".png"
+                source: "qrc:/assets/" + modelData.icon + ".png" // qmllint disable unqualified
                 // This linter types Qt.size() as a QSizeF; the engine converts it.
                 sourceSize: Qt.size(104, 104) // qmllint disable type
             }
             MarkupText {
-                label: view.m.find(modelData.label)
+                label: view.m.find(modelData.label) // qmllint disable unqualified
                 x: 70
                 width: parent.width - 80
                 height: 60
@@ -132,12 +133,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
                     height: 44
-                    source: "qrc:/assets/" + modelData.icon + ".png"
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    source: "qrc:/assets/" + modelData.icon + ".png" // qmllint disable unqualified
                     // This linter types Qt.size() as a QSizeF; the engine converts it.
                     sourceSize: Qt.size(88, 88) // qmllint disable type
                 }
                 MarkupText {
-                    label: view.m.find(modelData.label)
+                    label: view.m.find(modelData.label) // qmllint disable unqualified
                     x: 60
                     width: parent.width - 70
                     height: 48
@@ -178,7 +180,8 @@ Item {
             model: ["Button", "Button11", "Button4", "Button3", "Button2", "Button5", "Button6",
                     "Button7", "Button10", "Button8"]
             PanelButton {
-                target: view.m.find(modelData)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                target: view.m.find(modelData) // qmllint disable unqualified
                 width: 120
                 height: 56
                 fontSize: 22

@@ -21,7 +21,8 @@ Rectangle {
         Repeater {
             model: ["GoldInfo", "WoodInfo", "HerbInfo", "OreInfo", "ManaInfo"]
             MarkupText {
-                label: window.model.find(modelData)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                label: window.model.find(modelData) // qmllint disable unqualified
                 width: parent.width
                 height: 128
                 font.pixelSize: 20

@@ -66,9 +66,10 @@ Item {
                 { button: "DisableRitualButton", icon: "", tint: "#f4a6d7" }
             ]
             RitualButton {
-                target: view.m.find(modelData.button)
-                icon: modelData.icon
-                accent: modelData.tint
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                target: view.m.find(modelData.button) // qmllint disable unqualified
+                icon: modelData.icon // qmllint disable unqualified
+                accent: modelData.tint // qmllint disable unqualified
                 width: 128
                 height: 120
             }
@@ -108,7 +109,8 @@ Item {
                 border.color: "#4a3b52"
                 border.width: 2
                 MarkupText {
-                    label: view.m.find(modelData)
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    label: view.m.find(modelData) // qmllint disable unqualified
                     anchors.fill: parent
                     anchors.margins: 8
                     font.pixelSize: 28
@@ -124,7 +126,8 @@ Item {
         Repeater {
             model: ["TerraButton", "OakenButton", "BotanicalButton"]
             PanelButton {
-                target: view.m.find(modelData)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                target: view.m.find(modelData) // qmllint disable unqualified
                 accent: "#f4a6d7"
                 width: 222
                 height: 60
@@ -139,7 +142,8 @@ Item {
         Repeater {
             model: ["TierButton1", "TierButton2", "TierButton3"]
             PanelButton {
-                target: view.m.find("TierChooser").find(modelData)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                target: view.m.find("TierChooser").find(modelData) // qmllint disable unqualified
                 width: 222
                 height: 56
             }

@@ -82,7 +82,7 @@ Item {
     }
 
     // One pass of the loop in 4 s: the clip's own clock, running only while it shows.
-    property real phase: 0
+    property real phase
     NumberAnimation on phase {
         from: 0
         to: 1

@@ -104,7 +104,8 @@ Item {
                         anchors.topMargin: 6
                         clip: true
                         MarkupText {
-                            label: screen.stats.find(parent.parent.modelData)
+                            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                            label: screen.stats.find(parent.parent.modelData) // qmllint disable unqualified
                             width: 300
                             height: 34
                             scale: 0.74
@@ -207,7 +208,8 @@ Item {
                 model: ["ShovelIcon", "AxeIcon", "WandIcon", "PickaxeIcon", "VesselIcon"]
                 Rectangle {
                     required property string modelData
-                    readonly property var sprite: screen.stats.find(modelData)
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    readonly property var sprite: screen.stats.find(modelData) // qmllint disable unqualified
                     width: 50
                     height: 50
                     radius: 12
@@ -359,7 +361,8 @@ Item {
                     "Sword", "Shield"]
             GearRow {
                 required property string modelData
-                equipment: screen.equipment
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                equipment: screen.equipment // qmllint disable unqualified
                 slot: modelData
                 width: 337
                 height: 50

@@ -43,7 +43,7 @@ Item {
             Item {
                 id: particles
                 // 0 to 1 over one fall of the slowest emblem.
-                property real fall: 0
+                property real fall
                 // The emblems move 30 times a second: they drift slowly, and each move
                 // repaints them and what lies under them.
                 readonly property real step: Math.floor(fall * 480) / 480

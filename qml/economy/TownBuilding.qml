@@ -39,7 +39,8 @@ Item {
             model: house.tall ? 2 : 1
             Rectangle {
                 x: parent.width * 0.55
-                y: 5 + index * 20
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                y: 5 + index * 20 // qmllint disable unqualified
                 width: 10
                 height: 9
                 color: "#f6d67a"
@@ -80,7 +81,8 @@ Item {
                 height: 26
                 color: "#efe6d0"
                 border.color: "#6d5a3a"
-                transform: Rotation { origin.x: 2.5; origin.y: 26; angle: 45 + index * 90 }
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                transform: Rotation { origin.x: 2.5; origin.y: 26; angle: 45 + index * 90 } // qmllint disable unqualified
             }
         }
     }

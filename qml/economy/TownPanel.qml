@@ -108,7 +108,8 @@ Item {
                 y: modelData.position.y
                 width: 72
                 height: 46
-                transform: Scale { origin.x: 36; xScale: modelData.flipH ? -1 : 1 }
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                transform: Scale { origin.x: 36; xScale: modelData.flipH ? -1 : 1 } // qmllint disable unqualified
             }
         }
         // Hills far off.
@@ -206,7 +207,8 @@ Item {
             model: ["ArmoryStats", "MillStats", "StockpileStats"]
             MarkupText {
                 required property string modelData
-                label: view.sim.find(modelData)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                label: view.sim.find(modelData) // qmllint disable unqualified
                 width: 660
                 height: 34
                 font.pixelSize: 26
@@ -235,7 +237,8 @@ Item {
             ]
             GameButton {
                 required property var modelData
-                target: view.m.find(modelData.name)
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                target: view.m.find(modelData.name) // qmllint disable unqualified
                 accent: modelData.accent
                 face: Qt.darker(modelData.accent, 3.2)
                 width: 220

@@ -121,6 +121,7 @@ Item {
 
     // The unlock dialog.
     Item {
+        id: unlockDialog
         readonly property var dialog: shop.m.find("UnlockDialog")
         visible: dialog.visible
         anchors.fill: parent
@@ -145,7 +146,7 @@ Item {
             border.width: 3
 
             Image {
-                readonly property var sprite: parent.parent.dialog.find("Image")
+                readonly property var sprite: unlockDialog.dialog.find("Image")
                 visible: sprite.texture !== ""
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 16
@@ -156,7 +157,7 @@ Item {
                 sourceSize: Qt.size(180, 180) // qmllint disable type
             }
             MarkupText {
-                label: parent.parent.dialog.find("Description")
+                label: unlockDialog.dialog.find("Description")
                 x: 16
                 y: 104
                 width: 656
@@ -165,7 +166,7 @@ Item {
                 color: "white"
             }
             MarkupText {
-                label: parent.parent.dialog.find("TokenCount")
+                label: unlockDialog.dialog.find("TokenCount")
                 x: 16
                 y: 590
                 width: 656
@@ -174,7 +175,7 @@ Item {
                 color: "white"
             }
             PanelButton {
-                target: parent.parent.dialog.find("ConfirmButton")
+                target: unlockDialog.dialog.find("ConfirmButton")
                 x: 90
                 y: 660
                 width: 220
@@ -183,7 +184,7 @@ Item {
                 accent: "#3fbf5f"
             }
             PanelButton {
-                target: parent.parent.dialog.find("DenyButton")
+                target: unlockDialog.dialog.find("DenyButton")
                 x: 378
                 y: 660
                 width: 220

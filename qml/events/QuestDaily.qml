@@ -39,7 +39,8 @@ Item {
             }
 
             MarkupText {
-                label: view.m.find("Title")
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                label: view.m.find("Title") // qmllint disable unqualified
                 x: 40
                 y: 64
                 width: 640
@@ -50,7 +51,7 @@ Item {
                 x: 40
                 y: 160
                 width: 640
-                text: view.m.find("Label").text
+                text: view.m.find("Label").text // qmllint disable unqualified
                 color: "#8fd0ff"
                 font.pixelSize: 26
                 font.bold: true
@@ -74,7 +75,8 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 MarkupText {
                     id: story
-                    label: view.m.find("Body")
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    label: view.m.find("Body") // qmllint disable unqualified
                     width: 624
                     height: Math.max(story.contentHeight, 600)
                     color: "#eadfca"
@@ -82,7 +84,7 @@ Item {
             }
 
             GameButton {
-                target: view.m.find("BeginButton")
+                target: view.m.find("BeginButton") // qmllint disable unqualified
                 x: 160
                 y: 1100
                 width: 400
@@ -96,12 +98,13 @@ Item {
                 x: 60
                 y: 840
                 spacing: 12
-                visible: view.m.find("Buttons").visible
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                visible: view.m.find("Buttons").visible // qmllint disable unqualified
                 Repeater {
                     model: ["Button1", "Button2", "Button3", "Button4"]
                     GameButton {
                         required property string modelData
-                        target: view.m.find("Buttons/" + modelData)
+                        target: view.m.find("Buttons/" + modelData) // qmllint disable unqualified
                         width: 600
                         height: 110
                         fontSize: 22

@@ -41,7 +41,8 @@ Item {
             }
 
             MarkupText {
-                label: view.m.find("Title")
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                label: view.m.find("Title") // qmllint disable unqualified
                 x: 40
                 y: 76
                 width: 640
@@ -67,7 +68,8 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 MarkupText {
                     id: story
-                    label: view.m.find("Body")
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    label: view.m.find("Body") // qmllint disable unqualified
                     width: 624
                     height: Math.max(story.contentHeight, 730)
                     color: "#eadfca"
@@ -75,7 +77,7 @@ Item {
             }
 
             MarkupText {
-                label: view.m.find("AutoPickText")
+                label: view.m.find("AutoPickText") // qmllint disable unqualified
                 x: 40
                 y: 934
                 width: 640
@@ -83,7 +85,7 @@ Item {
                 color: "#f2e4c4"
             }
             Rectangle {
-                property var bar: view.m.find("AutoPickBar")
+                property var bar: view.m.find("AutoPickBar") // qmllint disable unqualified
                 visible: bar.visible
                 x: 60
                 y: 976
@@ -108,13 +110,14 @@ Item {
                 x: 40
                 y: 1006
                 spacing: 20
-                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 150; accent: "#7fb26a" }
-                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 150; accent: "#6aa0c9" }
-                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 150; accent: "#c97ab2" }
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 150; accent: "#7fb26a" } // qmllint disable unqualified
+                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 150; accent: "#6aa0c9" } // qmllint disable unqualified
+                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 150; accent: "#c97ab2" } // qmllint disable unqualified
             }
 
             RandomEventButton {
-                target: view.m.find("Button")
+                target: view.m.find("Button") // qmllint disable unqualified
                 x: 250
                 y: 1170
                 width: 220
@@ -122,7 +125,7 @@ Item {
                 fontSize: 26
             }
             RandomEventButton {
-                target: view.m.find("Button2")
+                target: view.m.find("Button2") // qmllint disable unqualified
                 x: 250
                 y: 1170
                 width: 220

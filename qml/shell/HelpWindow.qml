@@ -22,7 +22,8 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                readonly property var target: view.m
+                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                readonly property var target: view.m // qmllint disable unqualified
                 onClicked: target.click()
             }
 
@@ -38,7 +39,8 @@ Item {
                 border.width: 3
 
                 MarkupText {
-                    label: view.m.find("Title")
+                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                    label: view.m.find("Title") // qmllint disable unqualified
                     x: 20
                     y: 24
                     width: card.width - 40
@@ -47,7 +49,7 @@ Item {
                 }
                 MarkupText {
                     id: description
-                    label: view.m.find("Description")
+                    label: view.m.find("Description") // qmllint disable unqualified
                     x: 28
                     y: 150
                     width: card.width - 56
@@ -67,7 +69,8 @@ Item {
                                 dragged = true
                             lastY = mouse.y
                         }
-                        readonly property var target: view.m
+                        // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
+                        readonly property var target: view.m // qmllint disable unqualified
                         onClicked: if (!dragged) target.click()
                     }
                 }
