@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
     // address starts the local server here.
     account::AccountServices accountServices(account::ServerSettings::load());
     app::AppHost host({loop, rng, clock, platform}, &accountServices);
+    // Closing the window or stopping the process saves first, for a few seconds at most.
+    // exit(), not quit(): quit() first asks the windows to close, which the closer holds.
+    // The signals are heard from here on, so a stop during the views' load still ends cleanly.
+    app::GameCloser closer(host, [] { QCoreApplication::exit(0); });
+    closer.watchSignals();
     // Only the idle benchmark passes this: it signs a fresh quick account in by itself.
     std::unique_ptr<app::BenchSignIn> benchSignIn;
     if (QGuiApplication::arguments().contains(QStringLiteral("--bench-sign-in")))
@@ -37,11 +42,7 @@ int main(int argc, char** argv) {
     if (!host.load()) return 1;
     if (benchSignIn)
         benchSignIn->watch(*qobject_cast<QQuickWindow*>(host.qml().rootObjects().constFirst()));
-    // Closing the window or stopping the process saves first, for a few seconds at most.
-    // exit(), not quit(): quit() first asks the windows to close, which the closer holds.
-    app::GameCloser closer(host, [] { QCoreApplication::exit(0); });
     closer.watch(qobject_cast<QWindow*>(host.qml().rootObjects().value(0)));
-    closer.watchSignals();
 
     app::FrameDriver driver(loop);
     driver.start();
