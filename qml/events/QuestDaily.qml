@@ -53,6 +53,7 @@ Item {
                 width: 640
                 text: view.m.find("Label").text // qmllint disable unqualified
                 color: "#8fd0ff"
+                textFormat: Text.PlainText
                 font.pixelSize: 26
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
