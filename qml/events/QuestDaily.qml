@@ -56,6 +56,7 @@ Item {
                 width: 640
                 text: view.m.find("Label").text
                 color: "#8fd0ff"
+                textFormat: Text.PlainText
                 font.pixelSize: 26
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
