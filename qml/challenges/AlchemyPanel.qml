@@ -165,6 +165,7 @@ Item {
             anchors.margins: 10
             text: Math.floor(view.box.value) + " " + view.box.find("Suffix").text
             color: "#f3e9d2"
+            textFormat: Text.PlainText
             font.pixelSize: 30
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
