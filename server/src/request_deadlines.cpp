@@ -2,7 +2,7 @@
 
 #include <sys/socket.h>
 
-#include <algorithm>
+#include <optional>
 
 namespace brimvale::server {
 
@@ -22,8 +22,11 @@ RequestDeadlines::~RequestDeadlines() {
 
 RequestDeadlines::Connection* RequestDeadlines::opened(int fd) {
     auto* connection = new Connection{fd, Clock::now()};
-    std::lock_guard lock(mutex_);
-    open_.insert(connection);
+    {
+        std::lock_guard lock(mutex_);
+        open_.insert(connection);
+    }
+    wake_.notify_one();
     return connection;
 }
 
@@ -56,25 +59,37 @@ bool RequestDeadlines::late(const Connection* connection) const {
 
 void RequestDeadlines::answered(Connection* connection) {
     if (!connection) return;
-    std::lock_guard lock(mutex_);
-    connection->receiving = true;
-    connection->since = Clock::now();
+    {
+        std::lock_guard lock(mutex_);
+        connection->receiving = true;
+        connection->since = Clock::now();
+    }
+    wake_.notify_one();
 }
 
 void RequestDeadlines::watch() {
-    // Often enough that a cut comes soon after the limit, seldom enough to cost nothing.
-    const auto period = std::clamp<Clock::duration>(limit_ / 8, std::chrono::milliseconds(20),
-                                                    std::chrono::milliseconds(250));
+    // Sleeps until the earliest deadline, or until a connection starts a request: an idle
+    // server's watcher does not wake at all.
     std::unique_lock lock(mutex_);
-    while (!wake_.wait_for(lock, period, [&] { return stopping_; })) {
+    while (!stopping_) {
         const auto now = Clock::now();
-        for (Connection* connection : open_)
-            if (!connection->cut && lateLocked(*connection, now)) {
+        std::optional<Clock::time_point> next;
+        for (Connection* connection : open_) {
+            if (connection->cut || !connection->receiving) continue;
+            if (lateLocked(*connection, now)) {
                 // The daemon sees the end of the stream and closes the connection itself;
                 // the socket stays open (and its number taken) until closed() has run.
                 connection->cut = true;
                 ::shutdown(connection->fd, SHUT_RDWR);
+                continue;
             }
+            const auto due = connection->since + limit_;
+            if (!next || due < *next) next = due;
+        }
+        if (next)
+            wake_.wait_until(lock, *next + std::chrono::milliseconds(1));
+        else
+            wake_.wait(lock);
     }
 }
 
