@@ -157,9 +157,8 @@ TEST(QmlSmokePanels, EveryParkedPanelBuildsOnceOnTheScreen) {
         if (QByteArray(item->metaObject()->className()).startsWith("ParkedPanel"))
             holders.push_back(item);
     ASSERT_GE(holders.size(), 19u);
-    auto panelOf = [](QQuickItem* holder) {
-        return holder->childItems().value(0)->property("item").value<QObject*>();
-    };
+    // The holder's repeater comes first; the panel it builds stands after it.
+    auto panelOf = [](QQuickItem* holder) { return holder->childItems().value(1); };
     for (QQuickItem* holder : holders) {
         EXPECT_EQ(panelOf(holder), nullptr) << "built while parked";
         auto* model = holder->property("model").value<engine::Control*>();
