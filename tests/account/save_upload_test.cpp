@@ -75,6 +75,14 @@ protected:
         QTest::qWait(100);
         return fake.count() == n;
     }
+    // The reload after an ascension: a new scene from the record the account now holds.
+    void reloadScene() {
+        LoadScene::Options options;
+        options.address = fake.address();
+        const QJsonObject fetched = scene->saves.FetchedData;
+        scene.reset();
+        scene = std::make_unique<LoadScene>(fetched, options);
+    }
     // Runs the load-time save to its end.
     void finishFirstSave() {
         answer(0, kOk);
@@ -259,11 +267,7 @@ TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
     EXPECT_EQ(reload.count(), 1);
 
     // The new run's first save sends back the value the server held before the ascension.
-    LoadScene::Options options;
-    options.address = fake.address();
-    const QJsonObject fetched = scene->saves.FetchedData;
-    scene.reset();
-    scene = std::make_unique<LoadScene>(fetched, options);
+    reloadScene();
     ASSERT_TRUE(waitForRequests(4));
     EXPECT_EQ(request(3)["primaryRecord"].toObject()["CESHDT"], "kept elsewhere");
 }
@@ -351,11 +355,7 @@ TEST_F(SaveUploadTest, AReloadAfterAFailedAscensionStartsTheNewRunAndSavesIt) {
     ASSERT_TRUE(waitForRequests(3));
     answer(2, kRefused);
 
-    LoadScene::Options options;
-    options.address = fake.address();
-    const QJsonObject fetched = scene->saves.FetchedData;
-    scene.reset();
-    scene = std::make_unique<LoadScene>(fetched, options);
+    reloadScene();
     ASSERT_TRUE(waitForRequests(4));
     EXPECT_EQ(action(3), "updatePlayerRecords");
     const QJsonObject stored = request(3)["primaryRecord"].toObject();
