@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -324,12 +326,12 @@ Item {
                     model: [["Name", "LoginWindow/AutoRegister/AutoUsername"],
                             ["Password", "LoginWindow/AutoRegister/AutoPassword"]]
                     delegate: Column {
+                        id: field
                         required property var modelData
                         width: parent.width
                         spacing: 8
                         Text {
-                            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                            text: modelData[0] // qmllint disable unqualified
+                            text: field.modelData[0]
                             textFormat: Text.PlainText
                             color: "#b9a8c9"
                             font.pixelSize: 26
@@ -346,8 +348,7 @@ Item {
                                 anchors.leftMargin: 22
                                 anchors.rightMargin: 22
                                 verticalAlignment: Text.AlignVCenter
-                                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                                text: screen.handler.find(modelData[1]).text // qmllint disable unqualified
+                                text: screen.handler.find(field.modelData[1]).text
                                 textFormat: Text.PlainText
                                 color: "#f3e9d2"
                                 font.pixelSize: 32

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import "../core"
@@ -21,11 +23,12 @@ Item {
     x: m ? m.position.x - width / 2 : 0
     y: m ? m.position.y - height / 2 : -height
 
-    // Built only in a scene that saves.
-    Loader {
-        anchors.fill: parent
-        active: banner.m !== null
-        sourceComponent: Item {
+    // Built only in a scene that saves. A repeater of one builds it: this Qt's Loader cannot
+    // build a component that is bound to this file.
+    Repeater {
+        model: banner.m !== null ? 1 : 0
+        Item {
+            anchors.fill: parent
             Rectangle {
                 anchors.fill: parent
                 radius: 20
@@ -37,24 +40,23 @@ Item {
                 }
             }
             MarkupText {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                label: banner.m.find("Label") // qmllint disable unqualified
+                label: banner.m.find("Label")
                 x: 16
                 y: 26
-                width: banner.retry && banner.retry.visible ? parent.width - 170 : parent.width - 32 // qmllint disable unqualified
+                width: banner.retry && banner.retry.visible ? parent.width - 170 : parent.width - 32
                 height: parent.height - 32
                 font.pixelSize: 32
                 font.bold: true
                 color: "#fff3d6"
             }
-            Loader {
-                active: banner.retry !== null // qmllint disable unqualified
-                x: parent.width - 150
-                y: 24
-                width: 134
-                height: 76
-                sourceComponent: GameButton {
-                    target: banner.retry // qmllint disable unqualified
+            Repeater {
+                model: banner.retry !== null ? 1 : 0
+                GameButton {
+                    target: banner.retry
+                    x: parent.width - 150
+                    y: 24
+                    width: 134
+                    height: 76
                     fontSize: 28
                     accent: "#f0b340"
                     face: "#6b3a12"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -21,12 +23,13 @@ Item {
         fillMode: Image.PreserveAspectFit
     }
 
-    Loader {
-        anchors.fill: parent
-        active: view.m !== null
-        sourceComponent: Item {
-            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-            visible: view.m.visible // qmllint disable unqualified
+    // Built only in a scene that has the panel. A repeater of one builds it: this Qt's Loader
+    // cannot build a component that is bound to this file.
+    Repeater {
+        model: view.m !== null ? 1 : 0
+        Item {
+            anchors.fill: parent
+            visible: view.m.visible
             Rectangle {
                 anchors.fill: parent
                 color: "#c00b090e"
@@ -42,8 +45,7 @@ Item {
                 border.color: "#e8c77a"
                 border.width: 3
                 MarkupText {
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    label: view.m.find("Label") // qmllint disable unqualified
+                    label: view.m.find("Label")
                     x: 30
                     y: 30
                     width: parent.width - 60
@@ -56,9 +58,8 @@ Item {
                     anchors.bottomMargin: 30
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 20
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    ProfileButton { target: view.m.find("UpdateButton"); width: 250; height: 80; accent: "#f0b340" } // qmllint disable unqualified
-                    ProfileButton { target: view.m.find("UpdateButton2"); width: 250; height: 80 } // qmllint disable unqualified
+                    ProfileButton { target: view.m.find("UpdateButton"); width: 250; height: 80; accent: "#f0b340" }
+                    ProfileButton { target: view.m.find("UpdateButton2"); width: 250; height: 80 }
                 }
             }
         }

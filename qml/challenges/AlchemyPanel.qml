@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import "../pets"
@@ -60,10 +62,11 @@ Item {
             { button: "OreAButton", label: "OreLabel", icon: "oreicon", y: 316 }
         ]
         Rectangle {
-            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-            readonly property var button: view.m.find(modelData.button) // qmllint disable unqualified
+            id: choice
+            required property var modelData
+            readonly property var button: view.m.find(modelData.button)
             x: 140
-            y: modelData.y // qmllint disable unqualified
+            y: modelData.y
             width: 460
             height: 76
             radius: 14
@@ -75,12 +78,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52
                 height: 52
-                source: "qrc:/assets/" + modelData.icon + ".png" // qmllint disable unqualified
+                source: "qrc:/assets/" + choice.modelData.icon + ".png"
                 // This linter types Qt.size() as a QSizeF; the engine converts it.
                 sourceSize: Qt.size(104, 104) // qmllint disable type
             }
             MarkupText {
-                label: view.m.find(modelData.label) // qmllint disable unqualified
+                label: view.m.find(choice.modelData.label)
                 x: 70
                 width: parent.width - 80
                 height: 60
@@ -122,6 +125,8 @@ Item {
                 { label: "ManaLabel", icon: "manaicon" }
             ]
             Rectangle {
+                id: resource
+                required property var modelData
                 width: 310
                 height: 64
                 radius: 14
@@ -133,13 +138,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
                     height: 44
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    source: "qrc:/assets/" + modelData.icon + ".png" // qmllint disable unqualified
+                    source: "qrc:/assets/" + resource.modelData.icon + ".png"
                     // This linter types Qt.size() as a QSizeF; the engine converts it.
                     sourceSize: Qt.size(88, 88) // qmllint disable type
                 }
                 MarkupText {
-                    label: view.m.find(modelData.label) // qmllint disable unqualified
+                    label: view.m.find(resource.modelData.label)
                     x: 60
                     width: parent.width - 70
                     height: 48
@@ -165,6 +169,7 @@ Item {
             anchors.margins: 10
             text: Math.floor(view.box.value) + " " + view.box.find("Suffix").text
             color: "#f3e9d2"
+            textFormat: Text.PlainText
             font.pixelSize: 30
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
@@ -180,8 +185,8 @@ Item {
             model: ["Button", "Button11", "Button4", "Button3", "Button2", "Button5", "Button6",
                     "Button7", "Button10", "Button8"]
             PanelButton {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                target: view.m.find(modelData) // qmllint disable unqualified
+                required property string modelData
+                target: view.m.find(modelData)
                 width: 120
                 height: 56
                 fontSize: 22

@@ -79,6 +79,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: Math.floor(view.buyIn.find("SpinBox").value)
+                textFormat: Text.PlainText
                 color: "#f3e9d2"
                 font.pixelSize: 36
                 font.bold: true

@@ -69,6 +69,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: Math.max(0, Math.floor(fight.bar.value)) + " / " + Math.floor(fight.bar.maxValue)
+            textFormat: Text.PlainText
             color: "#fff6e0"
             font.pixelSize: 26
             font.bold: true

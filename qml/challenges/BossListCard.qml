@@ -34,6 +34,7 @@ Rectangle {
         anchors.margins: 6
         height: 46
         text: card.target.text
+        textFormat: Text.PlainText
         color: "#f3e9d2"
         font.pixelSize: 19
         font.bold: true

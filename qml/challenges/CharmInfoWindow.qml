@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import "../pets"
 import Brimvale.Engine
@@ -21,8 +23,8 @@ Rectangle {
         Repeater {
             model: ["GoldInfo", "WoodInfo", "HerbInfo", "OreInfo", "ManaInfo"]
             MarkupText {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                label: window.model.find(modelData) // qmllint disable unqualified
+                required property string modelData
+                label: window.model.find(modelData)
                 width: parent.width
                 height: 128
                 font.pixelSize: 20

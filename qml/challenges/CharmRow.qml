@@ -37,6 +37,7 @@ Rectangle {
         x: 92
         y: 18
         text: row.name + " Charms"
+        textFormat: Text.PlainText
         color: row.tint
         font.pixelSize: 26
         font.bold: true
@@ -45,6 +46,7 @@ Rectangle {
         x: 92
         y: 62
         text: "Mega " + row.name
+        textFormat: Text.PlainText
         color: "#b9a98a"
         font.pixelSize: 20
     }
@@ -53,6 +55,7 @@ Rectangle {
         width: 150
         anchors.verticalCenter: parent.verticalCenter
         text: row.panel.find(row.kind + "Charms").text
+        textFormat: Text.PlainText
         color: "#f3e9d2"
         font.pixelSize: 34
         font.bold: true
@@ -63,6 +66,7 @@ Rectangle {
         width: 110
         anchors.verticalCenter: parent.verticalCenter
         text: row.panel.find("M" + row.kind + "Charms").text
+        textFormat: Text.PlainText
         color: row.tint
         font.pixelSize: 34
         font.bold: true

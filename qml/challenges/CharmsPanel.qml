@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import "../pets"
@@ -65,12 +67,12 @@ Item {
                 { kind: "Soul", name: "Magus", icon: "manaicon", tint: "#da70d6" }
             ]
             CharmRow {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                panel: view.m // qmllint disable unqualified
-                kind: modelData.kind // qmllint disable unqualified
-                name: modelData.name // qmllint disable unqualified
-                icon: "qrc:/assets/" + modelData.icon + ".png" // qmllint disable unqualified
-                tint: modelData.tint // qmllint disable unqualified
+                required property var modelData
+                panel: view.m
+                kind: modelData.kind
+                name: modelData.name
+                icon: "qrc:/assets/" + modelData.icon + ".png"
+                tint: modelData.tint
                 width: 688
                 height: 118
             }

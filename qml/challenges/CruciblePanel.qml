@@ -97,6 +97,7 @@ Item {
         width: 720
         horizontalAlignment: Text.AlignHCenter
         text: view.m.find("DemandsMet").text
+        textFormat: Text.PlainText
         color: "#e8dcff"
         font.pixelSize: 32
     }

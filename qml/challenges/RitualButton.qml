@@ -27,6 +27,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: button.icon === "" ? (parent.height - height) / 2 : 78
         text: button.target.text
+        textFormat: Text.PlainText
         color: "#f3e9d2"
         font.pixelSize: 22
         font.bold: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import "../pets"
@@ -66,10 +68,10 @@ Item {
                 { button: "DisableRitualButton", icon: "", tint: "#f4a6d7" }
             ]
             RitualButton {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                target: view.m.find(modelData.button) // qmllint disable unqualified
-                icon: modelData.icon // qmllint disable unqualified
-                accent: modelData.tint // qmllint disable unqualified
+                required property var modelData
+                target: view.m.find(modelData.button)
+                icon: modelData.icon
+                accent: modelData.tint
                 width: 128
                 height: 120
             }
@@ -102,6 +104,8 @@ Item {
         Repeater {
             model: ["EmptySouls", "TerraSouls", "OakenSouls", "BotanicalSouls"]
             Rectangle {
+                id: souls
+                required property string modelData
                 width: 164
                 height: 70
                 radius: 12
@@ -109,8 +113,7 @@ Item {
                 border.color: "#4a3b52"
                 border.width: 2
                 MarkupText {
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    label: view.m.find(modelData) // qmllint disable unqualified
+                    label: view.m.find(souls.modelData)
                     anchors.fill: parent
                     anchors.margins: 8
                     font.pixelSize: 28
@@ -126,8 +129,8 @@ Item {
         Repeater {
             model: ["TerraButton", "OakenButton", "BotanicalButton"]
             PanelButton {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                target: view.m.find(modelData) // qmllint disable unqualified
+                required property string modelData
+                target: view.m.find(modelData)
                 accent: "#f4a6d7"
                 width: 222
                 height: 60
@@ -142,8 +145,8 @@ Item {
         Repeater {
             model: ["TierButton1", "TierButton2", "TierButton3"]
             PanelButton {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                target: view.m.find("TierChooser").find(modelData) // qmllint disable unqualified
+                required property string modelData
+                target: view.m.find("TierChooser").find(modelData)
                 width: 222
                 height: 56
             }

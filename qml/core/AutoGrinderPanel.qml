@@ -67,6 +67,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: view.chronos.running ? "Chronos: time runs fast"
             : view.cooldown.running ? "Chronos: resting" : "Chronos: ready"
+        textFormat: Text.PlainText
         color: view.chronos.running ? "#8fd0ff" : "#a59db0"
         font.pixelSize: 26
         font.bold: true

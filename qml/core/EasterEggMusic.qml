@@ -7,12 +7,13 @@ import QtMultimedia
 // The settings' hidden music: the root's music player loops its track while it is on.
 // The player is made only while the music plays, so a game that never turns it on never
 // opens the audio device, and only where the machine can play the track.
-Loader {
+Item {
     id: music
     property var player: Scenes.root.find("PedroMusic")
 
-    active: player.playing && player.playable
-    sourceComponent: Component {
+    // A repeater of one makes it: this Qt's Loader cannot build a component bound to this file.
+    Repeater {
+        model: music.player.playing && music.player.playable ? 1 : 0
         Item {
             MediaPlayer {
                 id: media

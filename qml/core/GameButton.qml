@@ -24,6 +24,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 6
         text: button.caption
+        textFormat: Text.PlainText
         color: button.target.disabled ? "#b9adbf" : "#fff3d6"
         style: Text.Raised
         styleColor: "#40000000"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import "../pets"
@@ -92,6 +94,7 @@ Item {
             Repeater {
                 model: ["TownPower", "TownRate", "TownCrit"]
                 Rectangle {
+                    id: figure
                     required property string modelData
                     width: 222
                     height: 38
@@ -104,8 +107,7 @@ Item {
                         anchors.topMargin: 6
                         clip: true
                         MarkupText {
-                            // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                            label: screen.stats.find(parent.parent.modelData) // qmllint disable unqualified
+                            label: screen.stats.find(figure.modelData)
                             width: 300
                             height: 34
                             scale: 0.74
@@ -208,8 +210,7 @@ Item {
                 model: ["ShovelIcon", "AxeIcon", "WandIcon", "PickaxeIcon", "VesselIcon"]
                 Rectangle {
                     required property string modelData
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    readonly property var sprite: screen.stats.find(modelData) // qmllint disable unqualified
+                    readonly property var sprite: screen.stats.find(modelData)
                     width: 50
                     height: 50
                     radius: 12
@@ -361,8 +362,7 @@ Item {
                     "Sword", "Shield"]
             GearRow {
                 required property string modelData
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                equipment: screen.equipment // qmllint disable unqualified
+                equipment: screen.equipment
                 slot: modelData
                 width: 337
                 height: 50

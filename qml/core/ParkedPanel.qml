@@ -19,9 +19,10 @@ Item {
     onOnScreenChanged: if (onScreen) built = true
     Component.onCompleted: built = onScreen
 
-    // No size of its own: the panel keeps its own and places itself by its model.
-    Loader {
-        active: holder.built
-        sourceComponent: holder.panel
+    // The panel keeps its own size and places itself by its model. A repeater of one builds
+    // it: this Qt's Loader cannot build a component bound to the file that declares it.
+    Repeater {
+        model: holder.built ? 1 : 0
+        delegate: holder.panel
     }
 }

@@ -15,6 +15,7 @@ Column {
     Text {
         visible: group.title !== ""
         text: group.title
+        textFormat: Text.PlainText
         color: "#e8c77a"
         font.pixelSize: 28
         font.bold: true

@@ -120,6 +120,7 @@ Item {
                         Text {
                             anchors.centerIn: parent
                             text: parent.modelData
+                            textFormat: Text.PlainText
                             color: "#efe4cf"
                             font.pixelSize: 22
                             font.bold: parent.picked

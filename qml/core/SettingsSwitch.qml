@@ -40,6 +40,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: row.caption
+        textFormat: Text.PlainText
         color: "#efe4cf"
         font.pixelSize: 22
         fontSizeMode: Text.HorizontalFit

@@ -123,6 +123,7 @@ Item {
         width: 720
         horizontalAlignment: Text.AlignHCenter
         text: view.m.find("PowerLabel").text.replace("\t", "")
+        textFormat: Text.PlainText
         color: "#ffe27a"
         font.pixelSize: 48
         font.bold: true

@@ -89,6 +89,7 @@ Item {
                     x: 20
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData.name
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 28
                     font.bold: true
@@ -98,6 +99,7 @@ Item {
                     anchors.rightMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u00D7" + parent.modelData.value
+                    textFormat: Text.PlainText
                     color: "#e8c77a"
                     font.pixelSize: 28
                     font.bold: true

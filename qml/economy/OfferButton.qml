@@ -30,6 +30,7 @@ Rectangle {
         width: parent.width - x - 14
         anchors.verticalCenter: parent.verticalCenter
         text: button.target.text
+        textFormat: Text.PlainText
         color: "#fff6e0"
         style: Text.Raised
         styleColor: "#60000000"

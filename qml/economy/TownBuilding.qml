@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // One building of the town picture, drawn from its kind: a house of one or two storeys in
@@ -38,9 +40,9 @@ Item {
         Repeater {
             model: house.tall ? 2 : 1
             Rectangle {
+                required property int index
                 x: parent.width * 0.55
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                y: 5 + index * 20 // qmllint disable unqualified
+                y: 5 + index * 20
                 width: 10
                 height: 9
                 color: "#f6d67a"
@@ -75,14 +77,15 @@ Item {
         Repeater {
             model: 4
             Rectangle {
+                id: sail
+                required property int index
                 x: -2
                 y: -26
                 width: 5
                 height: 26
                 color: "#efe6d0"
                 border.color: "#6d5a3a"
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                transform: Rotation { origin.x: 2.5; origin.y: 26; angle: 45 + index * 90 } // qmllint disable unqualified
+                transform: Rotation { origin.x: 2.5; origin.y: 26; angle: 45 + sail.index * 90 }
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -101,6 +103,7 @@ Item {
         Repeater {
             model: view.sim.clouds
             TintedIcon {
+                id: cloud
                 required property var modelData
                 texture: modelData.texture
                 tint: "#f4f7fb"
@@ -108,8 +111,7 @@ Item {
                 y: modelData.position.y
                 width: 72
                 height: 46
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                transform: Scale { origin.x: 36; xScale: modelData.flipH ? -1 : 1 } // qmllint disable unqualified
+                transform: Scale { origin.x: 36; xScale: cloud.modelData.flipH ? -1 : 1 }
             }
         }
         // Hills far off.
@@ -207,8 +209,7 @@ Item {
             model: ["ArmoryStats", "MillStats", "StockpileStats"]
             MarkupText {
                 required property string modelData
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                label: view.sim.find(modelData) // qmllint disable unqualified
+                label: view.sim.find(modelData)
                 width: 660
                 height: 34
                 font.pixelSize: 26
@@ -237,8 +238,7 @@ Item {
             ]
             GameButton {
                 required property var modelData
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                target: view.m.find(modelData.name) // qmllint disable unqualified
+                target: view.m.find(modelData.name)
                 accent: modelData.accent
                 face: Qt.darker(modelData.accent, 3.2)
                 width: 220

@@ -80,6 +80,7 @@ Item {
                     width: 156
                     height: 72
                     text: parent.modelData.name
+                    textFormat: Text.PlainText
                     color: "#efe4cf"
                     font.pixelSize: 22
                     font.bold: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -13,10 +15,12 @@ Item {
     width: 720
     height: 1280
 
-    Loader {
-        anchors.fill: parent
-        active: view.m !== null
-        sourceComponent: Item {
+    // A repeater of one builds the panel when there is one: this Qt's Loader cannot build a
+    // component that is bound to this file.
+    Repeater {
+        model: view.m !== null ? 1 : 0
+        Item {
+            anchors.fill: parent
             Rectangle {
                 anchors.fill: parent
                 gradient: Gradient {
@@ -39,8 +43,7 @@ Item {
             }
 
             MarkupText {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                label: view.m.find("Title") // qmllint disable unqualified
+                label: view.m.find("Title")
                 x: 40
                 y: 64
                 width: 640
@@ -51,8 +54,9 @@ Item {
                 x: 40
                 y: 160
                 width: 640
-                text: view.m.find("Label").text // qmllint disable unqualified
+                text: view.m.find("Label").text
                 color: "#8fd0ff"
+                textFormat: Text.PlainText
                 font.pixelSize: 26
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -75,8 +79,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 MarkupText {
                     id: story
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    label: view.m.find("Body") // qmllint disable unqualified
+                    label: view.m.find("Body")
                     width: 624
                     height: Math.max(story.contentHeight, 600)
                     color: "#eadfca"
@@ -84,7 +87,7 @@ Item {
             }
 
             GameButton {
-                target: view.m.find("BeginButton") // qmllint disable unqualified
+                target: view.m.find("BeginButton")
                 x: 160
                 y: 1100
                 width: 400
@@ -98,13 +101,12 @@ Item {
                 x: 60
                 y: 840
                 spacing: 12
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                visible: view.m.find("Buttons").visible // qmllint disable unqualified
+                visible: view.m.find("Buttons").visible
                 Repeater {
                     model: ["Button1", "Button2", "Button3", "Button4"]
                     GameButton {
                         required property string modelData
-                        target: view.m.find("Buttons/" + modelData) // qmllint disable unqualified
+                        target: view.m.find("Buttons/" + modelData)
                         width: 600
                         height: 110
                         fontSize: 22

@@ -22,6 +22,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 8
         text: button.target.text
+        textFormat: Text.PlainText
         color: button.target.disabled ? "#8c8496" : "#f6ecd6"
         font.pixelSize: button.fontSize
         font.bold: true

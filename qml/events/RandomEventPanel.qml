@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -15,10 +17,12 @@ Item {
     height: 1280
     visible: m !== null && m.visible
 
-    Loader {
-        anchors.fill: parent
-        active: view.m !== null
-        sourceComponent: Item {
+    // Built only in a scene that has the panel. A repeater of one builds it: this Qt's Loader
+    // cannot build a component that is bound to this file.
+    Repeater {
+        model: view.m !== null ? 1 : 0
+        Item {
+            anchors.fill: parent
             // The screen behind takes no presses while an event is up.
             MouseArea { anchors.fill: parent }
             Rectangle {
@@ -41,8 +45,7 @@ Item {
             }
 
             MarkupText {
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                label: view.m.find("Title") // qmllint disable unqualified
+                label: view.m.find("Title")
                 x: 40
                 y: 76
                 width: 640
@@ -68,8 +71,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 MarkupText {
                     id: story
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    label: view.m.find("Body") // qmllint disable unqualified
+                    label: view.m.find("Body")
                     width: 624
                     height: Math.max(story.contentHeight, 730)
                     color: "#eadfca"
@@ -77,7 +79,7 @@ Item {
             }
 
             MarkupText {
-                label: view.m.find("AutoPickText") // qmllint disable unqualified
+                label: view.m.find("AutoPickText")
                 x: 40
                 y: 934
                 width: 640
@@ -85,7 +87,7 @@ Item {
                 color: "#f2e4c4"
             }
             Rectangle {
-                property var bar: view.m.find("AutoPickBar") // qmllint disable unqualified
+                property var bar: view.m.find("AutoPickBar")
                 visible: bar.visible
                 x: 60
                 y: 976
@@ -110,14 +112,13 @@ Item {
                 x: 40
                 y: 1006
                 spacing: 20
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 150; accent: "#7fb26a" } // qmllint disable unqualified
-                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 150; accent: "#6aa0c9" } // qmllint disable unqualified
-                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 150; accent: "#c97ab2" } // qmllint disable unqualified
+                RandomEventButton { target: view.m.find("Option1"); width: 200; height: 150; accent: "#7fb26a" }
+                RandomEventButton { target: view.m.find("Option2"); width: 200; height: 150; accent: "#6aa0c9" }
+                RandomEventButton { target: view.m.find("Option3"); width: 200; height: 150; accent: "#c97ab2" }
             }
 
             RandomEventButton {
-                target: view.m.find("Button") // qmllint disable unqualified
+                target: view.m.find("Button")
                 x: 250
                 y: 1170
                 width: 220
@@ -125,7 +126,7 @@ Item {
                 fontSize: 26
             }
             RandomEventButton {
-                target: view.m.find("Button2") // qmllint disable unqualified
+                target: view.m.find("Button2")
                 x: 250
                 y: 1170
                 width: 220

@@ -38,6 +38,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData
+                    textFormat: Text.PlainText
                     color: parent.toggle.checked ? "#1d1724" : "#f3e9d2"
                     font.pixelSize: 21
                     font.bold: true
@@ -84,6 +85,7 @@ Rectangle {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     text: tile.pet.text
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 18
                     font.bold: true

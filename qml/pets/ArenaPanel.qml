@@ -65,6 +65,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 12
                     text: "Slot " + (parent.index + 1)
+                    textFormat: Text.PlainText
                     color: "#e8c77a"
                     font.pixelSize: 24
                     font.bold: true
@@ -84,6 +85,7 @@ Item {
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
                     text: parent.pet === "" ? "Empty" : parent.pet
+                    textFormat: Text.PlainText
                     color: parent.pet === "" ? "#8c8496" : "#f3e9d2"
                     font.pixelSize: 24
                     wrapMode: Text.WordWrap

@@ -21,6 +21,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 4
         text: button.caption
+        textFormat: Text.PlainText
         color: button.target.disabled ? "#8c8496" : "#f3e9d2"
         font.pixelSize: button.fontSize
         font.bold: true

@@ -70,6 +70,7 @@ Rectangle {
                     x: 112
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.b.Type
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 28
                     font.bold: true
@@ -147,6 +148,7 @@ Rectangle {
                         anchors.bottomMargin: 6
                         width: parent.width
                         text: parent.b.text
+                        textFormat: Text.PlainText
                         color: "#f3e9d2"
                         font.pixelSize: 16
                         horizontalAlignment: Text.AlignHCenter

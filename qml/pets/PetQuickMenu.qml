@@ -30,6 +30,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: menu.m.find("Button").text
+            textFormat: Text.PlainText
             color: "#e8c77a"
             font.pixelSize: 30
             font.bold: true

@@ -40,6 +40,7 @@ Rectangle {
         width: parent.width
         visible: !tile.target.disabled
         text: tile.target.text
+        textFormat: Text.PlainText
         color: "#f3e9d2"
         font.pixelSize: 18
         font.bold: true

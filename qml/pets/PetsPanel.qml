@@ -65,6 +65,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData
+                    textFormat: Text.PlainText
                     color: parent.current ? "#1d1724" : "#f3e9d2"
                     font.pixelSize: 19
                     font.bold: true

@@ -31,6 +31,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: parent.caption
+            textFormat: Text.PlainText
             color: "#f3e9d2"
             font.pixelSize: 24
         }

@@ -22,6 +22,7 @@ Item {
 
     Text {
         text: choice.caption
+        textFormat: Text.PlainText
         color: "#bfb3a0"
         font.pixelSize: 18
     }
@@ -39,6 +40,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: choice.index < 0 ? "-" : choice.items[choice.index]
+            textFormat: Text.PlainText
             color: "#f3e9d2"
             font.pixelSize: 22
         }
@@ -55,6 +57,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData < 0 ? "<" : ">"
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 24
                     font.bold: true

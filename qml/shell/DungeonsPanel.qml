@@ -116,6 +116,7 @@ Item {
                     width: 340
                     height: 84
                     text: row.dungeon.text
+                    textFormat: Text.PlainText
                     color: row.reached ? "#f3e9d2" : "#8c8496"
                     font.pixelSize: 21
                     font.bold: true
@@ -129,6 +130,7 @@ Item {
                     width: 220
                     height: 84
                     text: "Opens with every\nslot " + row.modelData.gear
+                    textFormat: Text.PlainText
                     color: row.reached ? row.modelData.accent : "#8c8496"
                     font.pixelSize: 20
                     horizontalAlignment: Text.AlignRight

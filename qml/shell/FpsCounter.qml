@@ -9,6 +9,7 @@ Text {
     y: 2
     visible: model.visible
     text: model.text
+    textFormat: Text.PlainText
     color: "#a09aa8"
     font.pixelSize: 14
 }

@@ -93,6 +93,7 @@ Item {
                     x: 116
                     y: 18
                     text: row.modelData.tool
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 30
                     font.bold: true
@@ -101,6 +102,7 @@ Item {
                     x: 116
                     y: 62
                     text: "Works the " + row.modelData.ground
+                    textFormat: Text.PlainText
                     color: "#a5b0a0"
                     font.pixelSize: 22
                 }

@@ -20,6 +20,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: button.target ? button.target.text : ""
+        textFormat: Text.PlainText
         color: "#ffe9b0"
         font.pixelSize: button.fontSize
         font.bold: true

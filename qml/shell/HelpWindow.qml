@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brimvale.App
 import Brimvale.Engine
@@ -12,18 +14,19 @@ Item {
     anchors.fill: parent
     visible: m !== null && m.visible
 
-    Loader {
-        anchors.fill: parent
-        active: view.m !== null
-        sourceComponent: Item {
+    // Built only in a scene that has the panel. A repeater of one builds it: this Qt's Loader
+    // cannot build a component that is bound to this file.
+    Repeater {
+        model: view.m !== null ? 1 : 0
+        Item {
+            anchors.fill: parent
             Rectangle {
                 anchors.fill: parent
                 color: "#b0000000"
             }
             MouseArea {
                 anchors.fill: parent
-                // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                readonly property var target: view.m // qmllint disable unqualified
+                readonly property var target: view.m
                 onClicked: target.click()
             }
 
@@ -39,8 +42,7 @@ Item {
                 border.width: 3
 
                 MarkupText {
-                    // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                    label: view.m.find("Title") // qmllint disable unqualified
+                    label: view.m.find("Title")
                     x: 20
                     y: 24
                     width: card.width - 40
@@ -49,7 +51,7 @@ Item {
                 }
                 MarkupText {
                     id: description
-                    label: view.m.find("Description") // qmllint disable unqualified
+                    label: view.m.find("Description")
                     x: 28
                     y: 150
                     width: card.width - 56
@@ -69,8 +71,7 @@ Item {
                                 dragged = true
                             lastY = mouse.y
                         }
-                        // This file stays unbound (binding it breaks at run time), so the linter cannot see the context this reads.
-                        readonly property var target: view.m // qmllint disable unqualified
+                        readonly property var target: view.m
                         onClicked: if (!dragged) target.click()
                     }
                 }

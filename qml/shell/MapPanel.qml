@@ -72,6 +72,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: parent.modelData
+                    textFormat: Text.PlainText
                     color: parent.current ? "#f3e9d2" : "#a59db0"
                     font.pixelSize: 26
                     font.bold: true
@@ -211,6 +212,7 @@ Item {
                     y: 12
                     width: 236
                     text: row.modelData.tool
+                    textFormat: Text.PlainText
                     color: "#a59db0"
                     font.pixelSize: 20
                     horizontalAlignment: Text.AlignHCenter

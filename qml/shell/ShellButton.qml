@@ -61,6 +61,7 @@ Rectangle {
         anchors.topMargin: disc.visible && button.vertical ? disc.y + disc.height + 2 : 4
         anchors.bottomMargin: 4
         text: button.target.text
+        textFormat: Text.PlainText
         color: button.dim ? "#8c8496" : "#f3e9d2"
         font.pixelSize: button.fontSize
         font.bold: true

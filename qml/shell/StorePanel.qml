@@ -153,6 +153,7 @@ Item {
         x: 24
         y: 446
         text: label.text
+        textFormat: Text.PlainText
         color: "#a59db0"
         font.pixelSize: 20
     }
@@ -188,6 +189,7 @@ Item {
                 Text {
                     anchors.centerIn: parent
                     text: amount.modelData.caption
+                    textFormat: Text.PlainText
                     color: "#f3e9d2"
                     font.pixelSize: 24
                     font.bold: true

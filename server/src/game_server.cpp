@@ -21,8 +21,6 @@ namespace brimvale::server {
 
 namespace {
 
-// A connection that sends nothing for this long, between requests too, is closed.
-constexpr unsigned kIdleSeconds = 5;
 // Open connections in all; each costs a file descriptor and kMemoryPerConnection.
 constexpr unsigned kMaxConnections = 4000;
 constexpr size_t kMemoryPerConnection = 32 * 1024;
@@ -90,6 +88,8 @@ std::optional<std::string> configProblem(const ServerConfig& config) {
     if (config.databasePath.empty()) return "no database path is set (databasePath)";
     if (config.port < 0 || config.port > 65535) return "the port must be from 0 to 65535";
     if (config.maxConnectionsPerAddress < 1) return "maxConnectionsPerAddress must be 1 or more";
+    if (config.idleTimeoutSeconds < 1) return "idleTimeoutSeconds must be 1 or more";
+    if (config.requestTimeoutSeconds < 1) return "requestTimeoutSeconds must be 1 or more";
     if (config.tlsCertificate.empty() != config.tlsPrivateKey.empty())
         return "HTTPS needs both tlsCertificate and tlsPrivateKey";
     if (config.tlsCertificate.empty() && !isLoopbackAddress(config.bindAddress))
@@ -134,7 +134,8 @@ bool GameServer::start() {
                     error.what());
     }
     exchanges_ =
-        std::make_unique<HttpExchanges>(*actions_, workerCount(config_), kEndpoint, kMaxBodyBytes);
+        std::make_unique<HttpExchanges>(*actions_, workerCount(config_), kEndpoint, kMaxBodyBytes,
+                                        std::chrono::seconds(config_.requestTimeoutSeconds));
 
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     if (address->any.sa_family == AF_INET6) flags |= MHD_USE_IPv6;
@@ -147,8 +148,10 @@ bool GameServer::start() {
         {MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, nullptr},
         {MHD_OPTION_PER_IP_CONNECTION_LIMIT,
          static_cast<intptr_t>(config_.maxConnectionsPerAddress), nullptr},
-        {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, config_.idleTimeoutSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(kMemoryPerConnection), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HttpExchanges::onConnection),
+         exchanges_.get()},
         {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HttpExchanges::onRequestLine),
          exchanges_.get()},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HttpExchanges::onCompleted),

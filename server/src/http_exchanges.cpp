@@ -13,8 +13,6 @@ namespace brimvale::server {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 std::string refusalText(unsigned status) {
     if (status == MHD_HTTP_CONTENT_TOO_LARGE) return "The request is too large.";
     if (status == MHD_HTTP_NOT_FOUND) return "There is nothing at this address.";
@@ -49,11 +47,15 @@ std::string clientAddress(MHD_Connection* connection) {
     return text;
 }
 
+RequestDeadlines::Connection* deadlineOf(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<RequestDeadlines::Connection*>(info->socket_context) : nullptr;
+}
+
 } // namespace
 
 struct HttpExchanges::Exchange {
     enum class Stage { Head, Body, Oversized, Working, Ready, Answered };
-    Clock::time_point started = Clock::now();
     Stage stage = Stage::Head;
     bool counted = false; // holds a place in inFlight_
     std::string body;
@@ -61,8 +63,21 @@ struct HttpExchanges::Exchange {
 };
 
 HttpExchanges::HttpExchanges(GameActions& actions, size_t workers, const char* endpoint,
-                             size_t maxBody)
-    : actions_(actions), endpoint_(endpoint), maxBody_(maxBody), workers_(workers) {}
+                             size_t maxBody, std::chrono::seconds requestTimeout)
+    : actions_(actions), endpoint_(endpoint), maxBody_(maxBody), deadlines_(requestTimeout),
+      workers_(workers) {}
+
+void HttpExchanges::onConnection(void* self, MHD_Connection* connection, void** socketContext,
+                                 MHD_ConnectionNotificationCode what) {
+    auto& deadlines = static_cast<HttpExchanges*>(self)->deadlines_;
+    if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (info) *socketContext = deadlines.opened(info->connect_fd);
+    } else {
+        deadlines.closed(static_cast<RequestDeadlines::Connection*>(*socketContext));
+        *socketContext = nullptr;
+    }
+}
 
 void* HttpExchanges::onRequestLine(void*, const char*, MHD_Connection*) {
     return new Exchange;
@@ -79,13 +94,13 @@ MHD_Result HttpExchanges::onRequest(void* self, MHD_Connection* connection, cons
 MHD_Result HttpExchanges::handle(MHD_Connection* connection, const char* url, const char* method,
                                  const char* upload, size_t* uploadSize, Exchange& exchange) {
     using Stage = Exchange::Stage;
-    const bool late = Clock::now() - exchange.started > kRequestDeadline;
+    const bool late = deadlines_.late(deadlineOf(connection));
     switch (exchange.stage) {
     case Stage::Head: {
         if (stopping_ || late) return MHD_NO;
         exchange.stage = Stage::Answered;
         if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0 || std::strcmp(url, endpoint_) != 0)
-            return refuse(connection, MHD_HTTP_NOT_FOUND);
+            return arrived(connection) ? refuse(connection, MHD_HTTP_NOT_FOUND) : MHD_NO;
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND,
                                                          MHD_HTTP_HEADER_CONTENT_LENGTH);
         // An oversized body is still read (and dropped) so that the client, still
@@ -109,7 +124,7 @@ MHD_Result HttpExchanges::handle(MHD_Connection* connection, const char* url, co
         if (late) return MHD_NO;
         if (*uploadSize == 0) {
             exchange.stage = Stage::Answered;
-            return refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE);
+            return arrived(connection) ? refuse(connection, MHD_HTTP_CONTENT_TOO_LARGE) : MHD_NO;
         }
         *uploadSize = 0;
         return MHD_YES;
@@ -124,7 +139,12 @@ MHD_Result HttpExchanges::handle(MHD_Connection* connection, const char* url, co
     return MHD_NO;
 }
 
+bool HttpExchanges::arrived(MHD_Connection* connection) {
+    return deadlines_.arrived(deadlineOf(connection));
+}
+
 MHD_Result HttpExchanges::startAction(MHD_Connection* connection, Exchange& exchange) {
+    if (!arrived(connection)) return MHD_NO;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return MHD_NO;
@@ -142,16 +162,17 @@ MHD_Result HttpExchanges::startAction(MHD_Connection* connection, Exchange& exch
     return MHD_YES;
 }
 
-void HttpExchanges::onCompleted(void* self, MHD_Connection*, void** context,
+void HttpExchanges::onCompleted(void* self, MHD_Connection* connection, void** context,
                                 MHD_RequestTerminationCode) {
     auto* exchange = static_cast<Exchange*>(*context);
     if (!exchange) return;
-    static_cast<HttpExchanges*>(self)->finished(*exchange);
+    static_cast<HttpExchanges*>(self)->finished(connection, *exchange);
     delete exchange;
     *context = nullptr;
 }
 
-void HttpExchanges::finished(Exchange& exchange) {
+void HttpExchanges::finished(MHD_Connection* connection, Exchange& exchange) {
+    deadlines_.answered(deadlineOf(connection));
     if (!exchange.counted) return;
     std::lock_guard lock(mutex_);
     if (--inFlight_ == 0) idle_.notify_all();

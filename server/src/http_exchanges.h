@@ -1,5 +1,6 @@
 #pragma once
 
+#include "request_deadlines.h"
 #include "worker_pool.h"
 
 #include <microhttpd.h>
@@ -19,11 +20,13 @@ class GameActions;
 // suspended, and the reply envelope goes back on the daemon's threads.
 class HttpExchanges {
 public:
-    // A request whose head and body take longer than this, from its first line, is dropped.
-    static constexpr std::chrono::seconds kRequestDeadline{15};
+    // A request whose head and body have not all arrived `requestTimeout` after its connection
+    // was ready for it is closed unanswered.
+    HttpExchanges(GameActions& actions, size_t workers, const char* endpoint, size_t maxBody,
+                  std::chrono::seconds requestTimeout);
 
-    HttpExchanges(GameActions& actions, size_t workers, const char* endpoint, size_t maxBody);
-
+    static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
+                             MHD_ConnectionNotificationCode what);
     static void* onRequestLine(void* self, const char* uri, MHD_Connection* connection);
     static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url,
                                 const char* method, const char* version, const char* upload,
@@ -42,11 +45,14 @@ private:
     MHD_Result handle(MHD_Connection* connection, const char* url, const char* method,
                       const char* upload, size_t* uploadSize, Exchange& exchange);
     MHD_Result startAction(MHD_Connection* connection, Exchange& exchange);
-    void finished(Exchange& exchange);
+    void finished(MHD_Connection* connection, Exchange& exchange);
+    // The request's head and body are whole: an answer may go out, unless it came too late.
+    bool arrived(MHD_Connection* connection);
 
     GameActions& actions_;
     const char* endpoint_;
     size_t maxBody_;
+    RequestDeadlines deadlines_;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::condition_variable idle_;

@@ -83,8 +83,8 @@ void CloudLoad(SaveManager& saves, core::GameManager& root) {
     checkDeific(root);
 
     root.JsonSave(QStringLiteral("No"));
-    if (QObject* offers = root.canvas()->find(QStringLiteral("AscensionReward")))
-        QMetaObject::invokeMethod(offers, "RollOffers", Q_ARG(QString, QStringLiteral("No")));
+    QMetaObject::invokeMethod(root.canvas()->require<QObject>(QStringLiteral("AscensionReward")),
+                              "RollOffers", Q_ARG(QString, QStringLiteral("No")));
     root.Loading = 1;
 }
 

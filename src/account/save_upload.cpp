@@ -100,7 +100,7 @@ void SaveUpload::sendWaitingRecord() {
     sentRun_ = run_;
     // Built at the moment it goes out, so it carries everything up to then.
     sentRecord_ = uploadRecord();
-    if (leaveDone_ && leaveRun_ == 0) leaveRun_ = sentRun_;
+    if (leaveWaitsForRecord() && leaveRun_ == 0) leaveRun_ = sentRun_;
     saveFile_->send(recordFields(sentRecord_));
 }
 
@@ -122,7 +122,7 @@ QJsonObject SaveUpload::recordFields(const QJsonObject& record) const {
 
 void SaveUpload::SaveCompleted(bool success) {
     if (success) lastStored_ = withoutTime(sentRecord_);
-    if (leaveDone_ && sentRun_ == leaveRun_) finishLeaving(success);
+    if (leaveWaitsForRecord() && sentRun_ == leaveRun_) finishLeaving(success);
     // An answer to a run the watchdog gave up on, when a newer run has started since, changes
     // nothing: the newer run shows its own steps.
     if (sentRun_ == run_) {
@@ -178,7 +178,7 @@ void SaveUpload::ScoreCompleted(bool success) {
 
 void SaveUpload::_on_timer_timeout() {
     // The leave's own run given up on: its record may never be answered.
-    if (leaveDone_ && leaveRun_ == run_) finishLeaving(false);
+    if (leaveWaitsForRecord() && leaveRun_ == run_) finishLeaving(false);
     endRun();
 }
 
@@ -188,7 +188,7 @@ void SaveUpload::endRun() {
     savePending_ = false;
     // Asked for while the same state was being saved: the server has it already.
     if (withoutTime(uploadRecord()) == lastStored_) {
-        if (leaveDone_ && leaveRun_ == 0) finishLeaving(true);
+        if (leaveWaitsForRecord() && leaveRun_ == 0) finishLeaving(true);
         return;
     }
     JsonSave(pendingArgument_);
@@ -204,12 +204,14 @@ void SaveUpload::saveBeforeLeaving(std::function<void(bool saved)> done) {
         };
         return;
     }
-    if (root_.Ascending == 1) {
-        done(false);
-        return;
-    }
     leaveDone_ = std::move(done);
     leaveRun_ = 0;
+    if (root_.Ascending == 1) {
+        // Leaving now would drop the ascension: its record goes up first, again if it failed.
+        leaveForAscension_ = true;
+        RetryAscendSave();
+        return;
+    }
     // A run whose record has had its answer holds the guard only for its banner steps and the
     // watchdog: the leave does not wait up to kWatchdogSeconds for that.
     if (root_.CurrentlySaving == 1 && !saveFile_->busy() && !saveWaiting_) {
@@ -227,6 +229,7 @@ void SaveUpload::finishLeaving(bool saved) {
     auto done = std::move(leaveDone_);
     leaveDone_ = nullptr;
     leaveRun_ = 0;
+    leaveForAscension_ = false;
     if (done) done(saved);
 }
 
@@ -244,7 +247,8 @@ void SaveUpload::AscendSave() {
     // A save not yet sent would carry the old run's town name over the ascension record.
     saveWaiting_ = false;
     savePending_ = false;
-    if (leaveDone_ && leaveRun_ == 0) finishLeaving(false);
+    // A leave whose record is not built yet waits for the ascension's instead.
+    if (leaveDone_ && leaveRun_ == 0) leaveForAscension_ = true;
     ascensionWaiting_ = true;
     sendWaitingRecord();
 }
@@ -265,8 +269,10 @@ void SaveUpload::AscendSaveCompleted(bool success) {
         showBanner(kAscendFailed);
         retry_->show();
         sendWaitingRecord();
+        if (leaveForAscension_) finishLeaving(false);
         return;
     }
+    if (leaveForAscension_) finishLeaving(true);
     setSaveButtonDisabled(false);
     showBanner(kAscended);
     auto* wait = new engine::Timer(root_.loop(), QStringLiteral("AscendedWait"), this, 1, true);

@@ -57,8 +57,8 @@ public:
 
     // Before the player leaves the scene (the log-out, closing the game): uploads the state
     // of this moment and calls `done` once, with whether the server has it. A save in flight
-    // that was built earlier does not count; one asked for here follows it. An ascension
-    // under way answers false at once: its record is the scene's last.
+    // that was built earlier does not count; one asked for here follows it. During an
+    // ascension the ascension's record is the one waited for, and a failed one is sent again.
     void saveBeforeLeaving(std::function<void(bool saved)> done);
     bool leaving() const { return bool(leaveDone_); }
 
@@ -127,6 +127,8 @@ private:
     // it was asked for (0 until that record is built).
     std::function<void(bool)> leaveDone_;
     int leaveRun_ = 0;
+    bool leaveForAscension_ = false; // the leave waits for the ascension's record instead
+    bool leaveWaitsForRecord() const { return leaveDone_ && !leaveForAscension_; }
 };
 
 // Gives a freshly built main scene its account, before its start-up: the save channels and

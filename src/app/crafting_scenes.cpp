@@ -17,7 +17,7 @@ namespace {
 // A main scene some way into a run, with the panel `name` standing open.
 std::unique_ptr<core::GameManager> openOn(AppHost& host, const QString& name) {
     auto root = startedScene(host);
-    if (auto* panel = root->canvas()->find<engine::Control>(name)) panel->setPosition({0, 180});
+    root->canvas()->require<engine::Control>(name)->setPosition({0, 180});
     return root;
 }
 

@@ -8,7 +8,6 @@
 #include "core/loot_log_filtering.h"
 #include "engine/timer.h"
 #include "events/random_event.h"
-#include "shell/neighbours.h"
 
 namespace challenges {
 
@@ -82,9 +81,7 @@ void Bosses::RollTrophy(qint64) {
         if (root_.CelestialShards >= 10) {
             root_.CelestialQuest = 2;
             // The Celestial quest's finishing event belongs to the random event panel.
-            shell::callIfDeclared(
-                &root_.randomEvent(),
-                [](auto& e) -> decltype(e.CelestialQuestFinish()) { e.CelestialQuestFinish(); });
+            root_.randomEvent().CelestialQuestFinish();
         }
     }
 

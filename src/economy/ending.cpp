@@ -130,8 +130,9 @@ void EndingButton::titleStep() {
 void EndingButton::openConfirmation() {
     // The confirmation stands on the crucible panel, which the ending's start closed: it
     // slides in again so that the player can answer.
-    if (auto* nav = root_.canvas()->find<shell::Navigation>(QStringLiteral("Navigation")))
-        nav->SwitchMenus(&root_.crucible());
+    root_.canvas()
+        ->require<shell::Navigation>(QStringLiteral("Navigation"))
+        ->SwitchMenus(&root_.crucible());
     root_.crucible()._on_ascend_button_pressed();
 }
 

@@ -105,25 +105,22 @@ void MainScene::buildPanels() {
 
 void MainScene::placeDecorations(engine::Node& canvas) {
     // Two blades turning in the empty corner of the bosses panel, below the list.
-    if (auto* bosses = canvas.find<engine::Node>(QStringLiteral("Bosses"))) {
-        const QPointF places[] = {{110, 690}, {610, 690}};
-        for (int i = 0; i < 2; ++i) {
-            auto* blade = new events::Blade(
-                services(), i == 0 ? QStringLiteral("Blade") : QStringLiteral("Blade2"), bosses);
-            blade->setTexture(QStringLiteral("assets/swordicon.png"));
-            blade->setPosition(places[i]);
-        }
+    auto* bosses = canvas.require<engine::Node>(QStringLiteral("Bosses"));
+    const QPointF places[] = {{110, 690}, {610, 690}};
+    for (int i = 0; i < 2; ++i) {
+        auto* blade = new events::Blade(
+            services(), i == 0 ? QStringLiteral("Blade") : QStringLiteral("Blade2"), bosses);
+        blade->setTexture(QStringLiteral("assets/swordicon.png"));
+        blade->setPosition(places[i]);
     }
     // A ball that bounces about the bones panel, behind the dice, until it comes to rest.
-    if (auto* bones = canvas.find<engine::Node>(QStringLiteral("Bones"))) {
-        auto* ball = new events::BounceyBall(services(), QStringLiteral("BounceyBall"), bones);
-        const QSizeF area(720, 844);
-        ball->radius = 18;
-        ball->walls = {
-            QRectF(-100, 0, 100, area.height()), QRectF(area.width(), 0, 100, area.height()),
-            QRectF(0, -100, area.width(), 100), QRectF(0, area.height(), area.width(), 100)};
-        ball->setPosition({600, 760});
-    }
+    auto* ball = new events::BounceyBall(services(), QStringLiteral("BounceyBall"),
+                                         canvas.require<engine::Node>(QStringLiteral("Bones")));
+    const QSizeF area(720, 844);
+    ball->radius = 18;
+    ball->walls = {QRectF(-100, 0, 100, area.height()), QRectF(area.width(), 0, 100, area.height()),
+                   QRectF(0, -100, area.width(), 100), QRectF(0, area.height(), area.width(), 100)};
+    ball->setPosition({600, 760});
 }
 
 } // namespace scene

@@ -27,8 +27,9 @@ const char* const kParkedPanels[] = {
 
 void MainSceneLinks::parkPanels() {
     for (const char* name : kParkedPanels)
-        if (auto* panel = root_.canvas()->find<engine::Control>(QString::fromLatin1(name)))
-            panel->setPosition(core::GameManager::kParking);
+        root_.canvas()
+            ->require<engine::Control>(QString::fromLatin1(name))
+            ->setPosition(core::GameManager::kParking);
 }
 
 void MainSceneLinks::beforeLoad() {

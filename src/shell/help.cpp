@@ -67,8 +67,8 @@ const Placement kHelpButtons[] = {
 HelpHandler::HelpHandler(core::GameManager& root, HelpWindow& window)
     : engine::Node(QStringLiteral("HelpHandler"), &root), root_(root), window_(window) {
     engine::Node* canvas = root.canvas();
-    if (auto* quests = canvas->find<engine::Node>(QStringLiteral("Quests"));
-        quests && !quests->find(QStringLiteral("QuestLogs")))
+    if (auto* quests = canvas->require<engine::Node>(QStringLiteral("Quests"));
+        !quests->find(QStringLiteral("QuestLogs")))
         new engine::Control(QStringLiteral("QuestLogs"), quests);
     for (const Placement& p : kHelpButtons) {
         auto* panel = canvas->find<engine::Node>(QString::fromLatin1(p.panel));

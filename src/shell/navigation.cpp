@@ -1,6 +1,8 @@
 #include "shell/navigation.h"
 
 #include "core/game_manager.h"
+#include "core/loot_log.h"
+#include "economy/ending.h"
 #include "economy/store.h"
 #include "engine/sprite.h"
 #include "shell/gear_checks.h"
@@ -58,10 +60,14 @@ void setLock(engine::Button* b, bool unlocked, const QString& caption) {
 } // namespace
 
 Navigation::Navigation(core::GameManager& root, engine::Node* parent)
-    : engine::Control(QStringLiteral("Navigation"), parent), root_(root), canvas_(parent) {
+    : engine::Control(QStringLiteral("Navigation"), parent), root_(root), canvas_(parent),
+      logButton_(root.logButton()) {
     buildEntries();
     addMissingPanels(canvas_);
     addMissingScreenElements(canvas_);
+    toggleButton_ = logButton_.require<engine::Button>(QStringLiteral("ToggleButton"));
+    store_ = canvas_->require<economy::Store>(QStringLiteral("Store"));
+    map_ = canvas_->require<WorldMap>(QStringLiteral("Map"));
     buildGroundButtons();
     shortcuts_ = new ShortcutButtons(root, *this, canvas_);
     new KeyHandler(root, *this);
@@ -71,11 +77,8 @@ Navigation::Navigation(core::GameManager& root, engine::Node* parent)
     wireEntries();
     wireStoreAndMap();
 
-    if (auto* logButton = canvas_->find<engine::Control>(QStringLiteral("LogButton"))) {
-        for (const char* name : {"LootLog", "ToggleButton"})
-            if (auto* c = logButton->find<engine::Control>(QString::fromLatin1(name)))
-                c->setSize(kLogSmall);
-    }
+    for (engine::Control* c : Controls{&root.lootLog(), toggleButton_})
+        c->setSize(kLogSmall);
     attachHolds();
 
     // The start: the menu's panels wait off screen on the right.
@@ -151,19 +154,12 @@ void Navigation::attachHolds() {
     for (engine::Control* group : {VboxLeft, VboxLeft2})
         for (engine::Button* b : group->findChildren<engine::Button*>(Qt::FindDirectChildrenOnly))
             holds.attach(core::Held::Menu, b);
-    if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton"))) {
-        holds.attach(core::Held::LootLogButtons, logButton);
-        holds.attach(core::Held::LootLogButtons,
-                     logButton->find<engine::Button>(QStringLiteral("ToggleButton")));
-    }
+    holds.attach(core::Held::LootLogButtons, &logButton_);
+    holds.attach(core::Held::LootLogButtons, toggleButton_);
 }
 
 engine::Control* Navigation::panel(const QString& name) const {
-    return canvas_->find<engine::Control>(name);
-}
-
-WorldMap* Navigation::map() const {
-    return canvas_->find<WorldMap>(QStringLiteral("Map"));
+    return canvas_->require<engine::Control>(name);
 }
 
 void Navigation::wireEntries() {
@@ -177,35 +173,27 @@ void Navigation::wireEntries() {
 
     wireOpeners();
 
-    if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton"))) {
-        connect(logButton, &engine::Button::pressed, this, &Navigation::_on_log_button_pressed);
-        if (auto* toggle = logButton->find<engine::Button>(QStringLiteral("ToggleButton")))
-            connect(toggle, &engine::Button::pressed, this, &Navigation::_on_toggle_button_pressed);
-    }
+    connect(&logButton_, &engine::Button::pressed, this, &Navigation::_on_log_button_pressed);
+    connect(toggleButton_, &engine::Button::pressed, this, &Navigation::_on_toggle_button_pressed);
 }
 
 void Navigation::wireStoreAndMap() {
-    if (auto* store = canvas_->find<economy::Store>(QStringLiteral("Store"))) {
-        const QList<QPair<QString, void (Navigation::*)()>> purchases{
-            {QStringLiteral("Forest"), &Navigation::_on_forest_button_pressed},
-            {QStringLiteral("Lake"), &Navigation::_on_lake_button_pressed},
-            {QStringLiteral("Desert"), &Navigation::_on_desert_button_pressed},
-            {QStringLiteral("Volcano"), &Navigation::_on_fire_button_pressed},
-            {QStringLiteral("Void"), &Navigation::_on_void_button_pressed},
-        };
-        for (const auto& [region, handler] : purchases)
-            connect(store->regionButton(region), &engine::Button::pressed, this, handler);
-    }
-    if (WorldMap* m = map())
-        if (auto* buyKeys = m->find<engine::Button>(
-                QStringLiteral("LocationContainer/High Tier/BuyKeysButton")))
-            connect(buyKeys, &engine::Button::pressed, this,
-                    &Navigation::_on_buy_keys_button_pressed);
+    const QList<QPair<QString, void (Navigation::*)()>> purchases{
+        {QStringLiteral("Forest"), &Navigation::_on_forest_button_pressed},
+        {QStringLiteral("Lake"), &Navigation::_on_lake_button_pressed},
+        {QStringLiteral("Desert"), &Navigation::_on_desert_button_pressed},
+        {QStringLiteral("Volcano"), &Navigation::_on_fire_button_pressed},
+        {QStringLiteral("Void"), &Navigation::_on_void_button_pressed},
+    };
+    for (const auto& [region, handler] : purchases)
+        connect(store_->regionButton(region), &engine::Button::pressed, this, handler);
+    connect(
+        map_->require<engine::Button>(QStringLiteral("LocationContainer/High Tier/BuyKeysButton")),
+        &engine::Button::pressed, this, &Navigation::_on_buy_keys_button_pressed);
 }
 
 void Navigation::buildGroundButtons() {
-    auto* tab = canvas_->find<engine::Node>(QStringLiteral("Map/LocationContainer/Gathering"));
-    if (!tab) return;
+    auto* tab = map_->require<engine::Node>(QStringLiteral("LocationContainer/Gathering"));
     const QList<QPair<QString, void (Navigation::*)()>> handlers{
         {QStringLiteral("Woodlands"), &Navigation::_on_woodlands_button_pressed},
         {QStringLiteral("Quarry"), &Navigation::_on_quarry_button_pressed},
@@ -236,7 +224,7 @@ void Navigation::refreshLocks() {
 void Navigation::toggle_menu() {
     refreshLocks();
     engine::FrameLoop& loop = root_.loop();
-    auto* cover = panel(QStringLiteral("BackgroundCover"));
+    engine::Control* cover = panel(QStringLiteral("BackgroundCover"));
     if (opened == 0) {
         for (engine::Control* c : Controls{GrindButton, CloseAllMenus, CloseAllMenus2, Button12})
             c->show();
@@ -270,64 +258,55 @@ void Navigation::SwitchMenus(engine::Control* NewMenu) {
 }
 
 void Navigation::openPanel(engine::Control* target, bool closeMenu, bool collapseLog) {
-    auto* logButton = panel(QStringLiteral("LogButton"));
-    if (collapseLog && logButton && logButton->position() == kLogExpanded) toggle_log();
+    if (collapseLog && logButton_.position() == kLogExpanded) toggle_log();
     if (closeMenu) toggle_menu();
     SwitchMenus(target);
 }
 
 void Navigation::setShortcutsVisible(bool visible) {
     for (const char* name : kShortcuts)
-        if (engine::Control* c = panel(QString::fromLatin1(name))) c->setVisible(visible);
+        panel(QString::fromLatin1(name))->setVisible(visible);
 }
 
 void Navigation::toggle_log() {
-    auto* logButton = panel(QStringLiteral("LogButton"));
-    if (!logButton || logButton->sliding()) return;
-    auto* log = logButton->find<engine::RichLabel>(QStringLiteral("LootLog"));
-    auto* toggle = logButton->find<engine::Control>(QStringLiteral("ToggleButton"));
+    if (logButton_.sliding()) return;
+    engine::RichLabel& log = root_.lootLog();
     engine::FrameLoop& loop = root_.loop();
-    const bool collapsed = logButton->position() == kLogCollapsed;
-    if (!collapsed && logButton->position() != kLogExpanded) return;
+    const bool collapsed = logButton_.position() == kLogCollapsed;
+    if (!collapsed && logButton_.position() != kLogExpanded) return;
     const QSizeF size = collapsed ? kLogLarge : kLogSmall;
-    for (engine::Control* c : Controls{log, toggle})
-        if (c) loop.slideSize(c, QPointF(size.width(), size.height()));
-    loop.slidePosition(logButton, collapsed ? kLogExpanded : kLogCollapsed);
+    for (engine::Control* c : Controls{&log, toggleButton_})
+        loop.slideSize(c, QPointF(size.width(), size.height()));
+    loop.slidePosition(&logButton_, collapsed ? kLogExpanded : kLogCollapsed);
     setShortcutsVisible(!collapsed);
-    if (log) {
-        log->setScrollFollowing(!collapsed);
-        if (collapsed) log->appendText(QStringLiteral("\nDouble tap close Loot Log"));
-    }
+    log.setScrollFollowing(!collapsed);
+    if (collapsed) log.appendText(QStringLiteral("\nDouble tap close Loot Log"));
 }
 
 void Navigation::_on_toggle_button_pressed() {
-    if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton")))
-        logButton->press();
+    logButton_.press();
 }
 
 void Navigation::_on_loot_log_gui_input(const PointerInput& event) {
     if (!event.doubleClick || !event.mouseLeft) return;
     // The ending holds the log open for good.
-    if (QObject* ending = canvas_->find(QStringLiteral("EndingButton")))
-        if (ending->property("EndingRunning").toLongLong() != 0) return;
-    if (auto* logButton = canvas_->find<engine::Button>(QStringLiteral("LogButton")))
-        logButton->press();
+    if (canvas_->require<economy::EndingButton>(QStringLiteral("EndingButton"))->EndingRunning != 0)
+        return;
+    logButton_.press();
 }
 
 void Navigation::_physics_process() {
     if (Banners.isEmpty()) {
-        if (auto* board =
-                canvas_->find<engine::Node>(QStringLiteral("LeaderboardUI/TempLeaderboard"))) {
-            for (int row = 1; row <= 10; ++row) {
-                QStringList names{QStringLiteral("GreenBanner"), QStringLiteral("CyanBanner")};
-                if (row == 1) names << QStringLiteral("GoldBanner");
-                if (row == 2) names << QStringLiteral("SilverBanner");
-                if (row == 3) names << QStringLiteral("BronzeBanner");
-                for (const QString& banner : names)
-                    if (auto* c = board->find<engine::Control>(
-                            QStringLiteral("LB%1/%2").arg(row).arg(banner)))
-                        Banners.append(c);
-            }
+        const auto* board =
+            canvas_->require<engine::Node>(QStringLiteral("LeaderboardUI/TempLeaderboard"));
+        for (int row = 1; row <= 10; ++row) {
+            QStringList names{QStringLiteral("GreenBanner"), QStringLiteral("CyanBanner")};
+            if (row == 1) names << QStringLiteral("GoldBanner");
+            if (row == 2) names << QStringLiteral("SilverBanner");
+            if (row == 3) names << QStringLiteral("BronzeBanner");
+            for (const QString& banner : names)
+                Banners.append(board->require<engine::Control>(
+                    QStringLiteral("LB%1/%2").arg(row).arg(banner)));
         }
     }
     setLock(DungeonsButton, allSlotsAtLeast(root_, 4096), QStringLiteral("Dungeons"));
@@ -342,25 +321,23 @@ void Navigation::_on_menu_button_pressed() {
 }
 
 void Navigation::_on_grind_button_pressed() {
-    if (auto* quickMenu = canvas_->find<engine::Node>(QStringLiteral("PetQuickMenu")))
-        for (int slot = 0; slot < 5; ++slot)
-            callNeighbour(quickMenu->find(QStringLiteral("slotbutton%1").arg(slot)), "Calibrate");
+    const auto* quickMenu = canvas_->require<engine::Node>(QStringLiteral("PetQuickMenu"));
+    for (int slot = 0; slot < 5; ++slot)
+        callNeighbour(quickMenu->require<QObject>(QStringLiteral("slotbutton%1").arg(slot)),
+                      "Calibrate");
     for (const QString& name : slidingPanels())
-        if (engine::Control* p = panel(name)) root_.loop().slidePosition(p, kPanelClosed);
-    if (engine::Control* autoGrinder = panel(QStringLiteral("AutoGrinder")))
-        root_.loop().slidePosition(autoGrinder, kAutoGrinderClosed);
+        root_.loop().slidePosition(panel(name), kPanelClosed);
+    root_.loop().slidePosition(panel(QStringLiteral("AutoGrinder")), kAutoGrinderClosed);
     DogButton->hide();
     toggle_menu();
     emit panelsMoved();
 }
 
 void Navigation::mapPreparation() {
-    WorldMap* m = map();
-    if (!m) return;
-    m->LocationContainer->CheckGear();
+    map_->LocationContainer->CheckGear();
     for (const Region& r : regionTable()) {
         if (root_.*r.flag != 1) continue;
-        engine::Button* b = m->lowTierButton(r.name + QStringLiteral("Button"));
+        engine::Button* b = map_->lowTierButton(r.name + QStringLiteral("Button"));
         b->setDisabled(false);
         b->setText(r.mapCaption);
         for (const char* decoration : {"Sprite", "Sprite2"})
@@ -370,38 +347,35 @@ void Navigation::mapPreparation() {
 
 void Navigation::_on_map_button_pressed() {
     mapPreparation();
-    openPanel(map());
+    openPanel(map_);
 }
 
 void Navigation::storePreparation() {
-    auto* store = canvas_->find<economy::Store>(QStringLiteral("Store"));
-    WorldMap* m = map();
-    if (!store || !m) return;
-    store->UpdateKeyPrices();
+    store_->UpdateKeyPrices();
     // Before the prices are set again below: the first opening tests the map's own.
-    m->RefreshButtons();
+    map_->RefreshButtons();
     for (const Region& r : regionTable())
-        if (root_.*r.flag == 1) store->regionButton(r.name)->setText(r.name + "\nUnlocked");
+        if (root_.*r.flag == 1) store_->regionButton(r.name)->setText(r.name + "\nUnlocked");
     if (allSlotsAtLeast(root_, 4096)) {
-        store->DungeonCallout2->hide();
+        store_->DungeonCallout2->hide();
         // The five-key amount is not part of the section.
         for (engine::Control* c :
-             Controls{store->DungeonUnlocks, store->KeyCallout, store->Label3, store->Buykey1,
-                      store->BuyMax, store->Buykey10, store->Buykey50, store->Buykey100,
-                      store->Buykey500, store->Buykey1000, store->Buykey5000})
+             Controls{store_->DungeonUnlocks, store_->KeyCallout, store_->Label3, store_->Buykey1,
+                      store_->BuyMax, store_->Buykey10, store_->Buykey50, store_->Buykey100,
+                      store_->Buykey500, store_->Buykey1000, store_->Buykey5000})
             c->show();
     }
-    m->resetKeyCosts();
+    map_->resetKeyCosts();
 }
 
 void Navigation::_on_store_button_pressed() {
     storePreparation();
-    openPanel(panel(QStringLiteral("Store")));
+    openPanel(store_);
 }
 
 void Navigation::_on_buy_keys_button_pressed() {
     storePreparation();
-    openPanel(panel(QStringLiteral("Store")), false, false);
+    openPanel(store_, false, false);
 }
 
 void Navigation::buyRegion(const QString& region) {
@@ -410,19 +384,15 @@ void Navigation::buyRegion(const QString& region) {
         if (root_.Gold < r.price) return;
         root_.Gold -= r.price;
         root_.*r.flag = 1;
-        if (auto* store = canvas_->find<economy::Store>(QStringLiteral("Store"))) {
-            engine::Button* b = store->regionButton(r.name);
-            b->setDisabled(true);
-            b->setText(r.name + QStringLiteral("\nUnlocked"));
-        }
+        engine::Button* b = store_->regionButton(r.name);
+        b->setDisabled(true);
+        b->setText(r.name + QStringLiteral("\nUnlocked"));
     }
 }
 
 void Navigation::arriveAt(const QString& ground) {
-    WorldMap* m = map();
-    if (!m) return;
     for (const Ground& g : groundTable())
-        if (g.name == ground) m->travel(groundPlace(g, root_.Power, root_.Tools.value(g.tool)));
+        if (g.name == ground) map_->travel(groundPlace(g, root_.Power, root_.Tools.value(g.tool)));
 }
 
 } // namespace shell

@@ -10,6 +10,9 @@
 namespace core {
 class GameManager;
 }
+namespace economy {
+class Store;
+}
 
 namespace shell {
 
@@ -192,10 +195,14 @@ private:
     void buyRegion(const QString& region);
     void arriveAt(const QString& ground);
     void setShortcutsVisible(bool visible);
-    WorldMap* map() const;
 
     core::GameManager& root_;
     engine::Node* canvas_;
+    // Looked up once: the menu reaches them at every press.
+    engine::Button& logButton_;
+    engine::Button* toggleButton_ = nullptr;
+    economy::Store* store_ = nullptr;
+    WorldMap* map_ = nullptr;
     bool welcomeBackWired_ = false;
     ShortcutButtons* shortcuts_ = nullptr;
 };

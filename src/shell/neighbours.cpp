@@ -11,11 +11,4 @@ void callNeighbour(QObject* neighbour, const char* operation) {
         qWarning("%s has no invokable %s()", qPrintable(neighbour->objectName()), operation);
 }
 
-void callIfOffered(QObject* neighbour, const char* operation) {
-    if (!neighbour) return;
-    const QByteArray signature = QByteArray(operation) + "()";
-    if (neighbour->metaObject()->indexOfMethod(signature.constData()) < 0) return;
-    QMetaObject::invokeMethod(neighbour, operation, Qt::DirectConnection);
-}
-
 } // namespace shell

@@ -3,6 +3,8 @@
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
+#include "economy/town.h"
+#include "economy/town_view.h"
 #include "economy/wheel.h"
 #include "engine/button.h"
 #include "engine/rich_label.h"
@@ -124,12 +126,13 @@ void Navigation::wireWelcomeBack() {
     // The panel comes with the account, which is joined to the scene after the menu is made.
     if (welcomeBackWired_) return;
     welcomeBackWired_ = true;
+    // A scene without an account (a picture, a test) has no such panel.
     if (auto* close = canvas_->find<engine::Button>(QStringLiteral("WelcomeBack/Button")))
         connect(close, &engine::Button::pressed, this, &Navigation::_on_button_pressed);
 }
 
 void Navigation::_on_town_button_pressed() {
-    callIfOffered(canvas_->find(QStringLiteral("Town/TownSim")), "Calibrate");
+    root_.town().TownSim->Calibrate();
     openPanel(panel(QStringLiteral("Town")));
 }
 
@@ -138,12 +141,10 @@ void Navigation::_on_ritual_button_pressed() {
 }
 
 void Navigation::petsPreparation() {
-    auto* tabs = canvas_->find<engine::Node>(QStringLiteral("Pets/QuestContainer2"));
-    if (!tabs) return;
+    const auto* tabs = canvas_->require<engine::Node>(QStringLiteral("Pets/QuestContainer2"));
     for (const PetButton& p : kPetButtons) {
         if (root_.*p.flag != 1) continue;
-        auto* b = tabs->find<engine::Button>(QStringLiteral("%1/%2").arg(p.group, p.button));
-        if (!b) continue;
+        auto* b = tabs->require<engine::Button>(QStringLiteral("%1/%2").arg(p.group, p.button));
         b->setDisabled(false);
         if (!p.image) continue;
         b->setIcon(QString::fromLatin1(p.image));
@@ -152,8 +153,7 @@ void Navigation::petsPreparation() {
 }
 
 void Navigation::petsTabRule() {
-    auto* tabs = canvas_->find<engine::TabContainer>(QStringLiteral("Pets/QuestContainer2"));
-    if (!tabs) return;
+    auto* tabs = canvas_->require<engine::TabContainer>(QStringLiteral("Pets/QuestContainer2"));
     const bool none = root_.Chronos == 0 && root_.Warbler == 0 && root_.Minotaur == 0 &&
                       root_.Stranger == 0 && root_.Terrorpede == 0;
     tabs->setTabHidden(kAscensionTab, none);
@@ -179,13 +179,12 @@ void Navigation::_on_crucible_button_pressed() {
 }
 
 void Navigation::_on_quests_button_pressed() {
-    callIfDeclared(&root_.quests(), [](auto& q) -> decltype(q.SetQuests()) { q.SetQuests(); });
+    root_.quests().SetQuests();
     openPanel(panel(QStringLiteral("Quests")));
 }
 
 void Navigation::_on_bosses_button_pressed() {
-    callIfDeclared(&root_.bosses(),
-                   [](auto& b) -> decltype(b.TrophyTitleCheck()) { b.TrophyTitleCheck(); });
+    root_.bosses().TrophyTitleCheck();
     openPanel(panel(QStringLiteral("Bosses")));
 }
 
@@ -204,13 +203,9 @@ void Navigation::_on_bones_button_pressed() {
 
 void Navigation::wheelPreparation() {
     economy::TheWheel& wheel = root_.theWheel();
-    callIfDeclared(&wheel, [](auto& w) -> decltype(w.Calibrate()) { w.Calibrate(); });
-    if (auto* reward = wheel.find<engine::Control>(QStringLiteral("RewardCallout"))) reward->hide();
-    const QString tokens = QStringLiteral("Wheel Tokens: %1").arg(wheel.WheelToken);
-    if (auto* label = wheel.find<engine::RichLabel>(QStringLiteral("TokenCallout")))
-        label->setText(tokens);
-    else if (auto* plain = wheel.find<engine::Label>(QStringLiteral("TokenCallout")))
-        plain->setText(tokens);
+    wheel.Calibrate();
+    wheel.RewardCallout->hide();
+    wheel.TokenCallout->setText(QStringLiteral("Wheel Tokens: %1").arg(wheel.WheelToken));
 }
 
 void Navigation::_on_seasonal_button_pressed() {
@@ -237,12 +232,10 @@ void Navigation::_on_settings_button_pressed() {
 
 void Navigation::profilePreparation() {
     engine::Control* profile = panel(QStringLiteral("Profile"));
-    if (!profile) return;
     // The caption, the completion figures and the owned titles' buttons are the profile's
     // own to write.
-    callIfOffered(profile, "writeCaption");
-    callIfOffered(profile, "UpdateCompletion");
-    callIfOffered(profile, "EnableOwnedTitles");
+    for (const char* operation : {"writeCaption", "UpdateCompletion", "EnableOwnedTitles"})
+        callNeighbour(profile, operation);
 }
 
 void Navigation::_on_profile_button_pressed() {
@@ -253,11 +246,10 @@ void Navigation::_on_profile_button_pressed() {
 void Navigation::leaderboardPreparation() {
     for (engine::Control* banner : std::as_const(Banners))
         banner->hide();
-    QObject* board = canvas_->find(QStringLiteral("LeaderboardUI/TempLeaderboard"));
-    if (!board) return;
+    QObject* board = canvas_->require<QObject>(QStringLiteral("LeaderboardUI/TempLeaderboard"));
     // The first page, whatever page was shown before.
-    if (board->metaObject()->indexOfProperty("Offset") >= 0) board->setProperty("Offset", 0);
-    callIfOffered(board, "LBFetch");
+    board->setProperty("Offset", 0);
+    callNeighbour(board, "LBFetch");
 }
 
 void Navigation::_on_leaderboard_button_pressed() {
@@ -314,20 +306,18 @@ void Navigation::_on_debug_button_pressed() {
 }
 
 void Navigation::_on_button_pressed() {
-    if (auto* welcome = panel(QStringLiteral("WelcomeBack"))) welcome->hide();
+    if (auto* welcome = canvas_->find<engine::Control>(QStringLiteral("WelcomeBack")))
+        welcome->hide();
     if (root_.CelestialQuest == 1) {
         // The hint is written whatever the loot-log filters say.
         root_.lootLog().appendText(kCelestialHint);
     } else if (root_.CelestialQuest == 0 && root_.rng().randi_range(0, kCelestialOdds) == 0) {
-        callIfDeclared(&root_.randomEvent(), [](auto& e) -> decltype(e.CelestialQuestStart()) {
-            e.CelestialQuestStart();
-        });
+        root_.randomEvent().CelestialQuestStart();
     }
 }
 
 void Navigation::_on_auto_grinder_settings_pressed() {
     engine::Control* settings = panel(QStringLiteral("AutoGrinder"));
-    if (!settings) return;
     root_.loop().slidePosition(settings, settings->position() == kAutoGrinderUp ? kAutoGrinderAway
                                                                                 : kAutoGrinderUp);
 }

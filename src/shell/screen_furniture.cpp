@@ -13,8 +13,7 @@ const QSizeF kPanelArea{720, 1100};
 PanelFurniture::PanelFurniture(Navigation& nav, engine::Node* canvas)
     : QObject(&nav), nav_(nav), canvas_(canvas) {
     for (const QString& name : slidingPanels()) {
-        auto* panel = canvas->find<engine::Control>(name);
-        if (!panel) continue;
+        auto* panel = canvas->require<engine::Control>(name);
         if (!panel->find(QStringLiteral("EatInputs"))) {
             auto* eat = new engine::Control(QStringLiteral("EatInputs"), panel);
             eat->setSize(kPanelArea);
@@ -29,7 +28,7 @@ PanelFurniture::PanelFurniture(Navigation& nav, engine::Node* canvas)
 }
 
 void PanelFurniture::hide(const QString& path) {
-    if (auto* c = canvas_->find<engine::Control>(path)) c->hide();
+    canvas_->require<engine::Control>(path)->hide();
 }
 
 void PanelFurniture::_on_close_button_pressed() {

@@ -77,8 +77,7 @@ void ShortcutButtons::openThrough(engine::Button* entry) {
 }
 
 bool ShortcutButtons::logCollapsed() const {
-    auto* log = canvas_->find<engine::Control>(QStringLiteral("LogButton"));
-    return log && log->position() == Navigation::kLogCollapsed;
+    return root_.logButton().position() == Navigation::kLogCollapsed;
 }
 
 void ShortcutButtons::_physics_process() {
@@ -130,8 +129,8 @@ void ShortcutButtons::_on_gathering_button_pressed() {
 
 void ShortcutButtons::_on_gathering_timer_timeout() {
     nav_.opened = 1;
-    if (auto* tabs = canvas_->find<engine::TabContainer>(QStringLiteral("Map/LocationContainer")))
-        tabs->setCurrentTab(kGatheringTab);
+    canvas_->require<engine::TabContainer>(QStringLiteral("Map/LocationContainer"))
+        ->setCurrentTab(kGatheringTab);
     nav_.MapButton->press();
     RitualListening = 0;
 }

@@ -75,6 +75,14 @@ protected:
         QTest::qWait(100);
         return fake.count() == n;
     }
+    // The reload after an ascension: a new scene from the record the account now holds.
+    void reloadScene() {
+        LoadScene::Options options;
+        options.address = fake.address();
+        const QJsonObject fetched = scene->saves.FetchedData;
+        scene.reset();
+        scene = std::make_unique<LoadScene>(fetched, options);
+    }
     // Runs the load-time save to its end.
     void finishFirstSave() {
         answer(0, kOk);
@@ -259,11 +267,7 @@ TEST_F(SaveUploadTest, AscensionSaveWaitsForTheRecordInFlightThenReloads) {
     EXPECT_EQ(reload.count(), 1);
 
     // The new run's first save sends back the value the server held before the ascension.
-    LoadScene::Options options;
-    options.address = fake.address();
-    const QJsonObject fetched = scene->saves.FetchedData;
-    scene.reset();
-    scene = std::make_unique<LoadScene>(fetched, options);
+    reloadScene();
     ASSERT_TRUE(waitForRequests(4));
     EXPECT_EQ(request(3)["primaryRecord"].toObject()["CESHDT"], "kept elsewhere");
 }
@@ -311,6 +315,55 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveKeepsItsRetryInViewWhileTheSavesWait)
     frames(60);
     EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerShown);
     EXPECT_TRUE(upload().retryButton().visible());
+}
+
+// Leaving (the log-out, closing the game) while the ascension's record waits for a Retry would
+// drop the ascension: the leave sends it again and waits for its answer.
+TEST_F(SaveUploadTest, ALeaveDuringAFailedAscensionSendsItsRecordAgainAndWaitsForIt) {
+    finishFirstSave();
+    root().AscendSave();
+    ASSERT_TRUE(waitForRequests(3));
+    const QString ascension = action(2);
+    const QJsonObject sent = request(2)["primaryRecord"].toObject();
+    answer(2, kRefused);
+
+    std::vector<bool> left;
+    upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
+    ASSERT_TRUE(waitForRequests(4));
+    EXPECT_EQ(action(3), ascension);
+    EXPECT_EQ(request(3)["primaryRecord"].toObject(), sent);
+    EXPECT_TRUE(left.empty()) << "the leave waits for the server";
+    answer(3, kRefused);
+    EXPECT_EQ(left, std::vector<bool>{false});
+    EXPECT_TRUE(upload().retryButton().visible()) << "the player may still stay and retry";
+
+    upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
+    ASSERT_TRUE(waitForRequests(5));
+    EXPECT_EQ(request(4)["primaryRecord"].toObject(), sent);
+    answer(4, kOk);
+    EXPECT_EQ(left, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(staysAt(5));
+}
+
+// A reload while the Retry waits starts a scene from the ascension's record, whose ordinary
+// saves store it: the new run is not stuck behind the old run's failure.
+TEST_F(SaveUploadTest, AReloadAfterAFailedAscensionStartsTheNewRunAndSavesIt) {
+    finishFirstSave();
+    root().TownName = "Oakrest";
+    root().DeificCount = 1; // as the crucible's ascension leaves it
+    root().AscendSave();
+    ASSERT_TRUE(waitForRequests(3));
+    answer(2, kRefused);
+
+    reloadScene();
+    ASSERT_TRUE(waitForRequests(4));
+    EXPECT_EQ(action(3), "updatePlayerRecords");
+    const QJsonObject stored = request(3)["primaryRecord"].toObject();
+    EXPECT_EQ(stored["TownName"], "");
+    EXPECT_EQ(stored["DeificCount"], 1);
+    EXPECT_EQ(root().Ascending, 0);
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
+    EXPECT_FALSE(upload().retryButton().visible());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Text that came from a player (names, town names) shows as the text it is, never as markup:
-// in the rendered window with a hostile name, and in every view of the account screens and
-// the town by the way its text items are written.
+// in the rendered window with a hostile name, and in every view by the way its text items are
+// written, so that a text item added later cannot fall back to guessing the format.
 #include "account/profile.h"
 #include "core/game_manager.h"
 #include "economy/town.h"
@@ -56,20 +56,19 @@ TEST_F(PlayerText, AHostileNameShowsAsPlainTextWhereverItIsDrawn) {
     EXPECT_GE(plain, 1) << "the dialog's current name is drawn";
 }
 
-// Every text item of these views whose text is bound to data says how to show it.
-TEST(PlayerTextViews, EveryBoundTextOfTheAccountAndTownViewsStatesItsFormat) {
+// Every text item of every view whose text is bound to data says how to show it.
+TEST(PlayerTextViews, EveryBoundTextOfEveryViewStatesItsFormat) {
     const QRegularExpression textBlock(QStringLiteral("(?<![\\w.])Text\\s*\\{"));
-    const QRegularExpression binding(QStringLiteral("(?:^|[\\n;{])\\s*text:\\s*([^;\\n]+)"));
-    const QRegularExpression literal(QStringLiteral("^\"[^\"]*\"$"));
+    // A quoted string is read whole, so that a ';' inside it does not end the binding.
+    const QRegularExpression binding(
+        QStringLiteral("(?:^|[\\n;{])\\s*text:\\s*((?:\"(?:[^\"\\\\\\n]|\\\\.)*\"|[^;\\n\"])+)"));
+    const QRegularExpression literal(QStringLiteral("^\"(?:[^\"\\\\]|\\\\.)*\"\\s*(?://.*)?$"));
     int checked = 0;
     QDirIterator it(QStringLiteral(BRIMVALE_QML_DIR), {QStringLiteral("*.qml")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = QDir(QStringLiteral(BRIMVALE_QML_DIR)).relativeFilePath(path);
-        if (!rel.startsWith(QStringLiteral("account/")) &&
-            !rel.startsWith(QStringLiteral("economy/Town")))
-            continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString src = QString::fromUtf8(file.readAll());
@@ -94,7 +93,7 @@ TEST(PlayerTextViews, EveryBoundTextOfTheAccountAndTownViewsStatesItsFormat) {
                 << " without a textFormat";
         }
     }
-    EXPECT_GT(checked, 10);
+    EXPECT_GT(checked, 60);
 }
 
 } // namespace

@@ -128,6 +128,23 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings) {
     host.reset();
 }
 
+// This Qt's Loader refuses a component declared in a file that binds its components, and
+// says so only when it becomes active, which in a test it may never do (the easter-egg
+// music plays only on a machine with a sound output): a bound file builds its parts with
+// a repeater of one instead.
+TEST(QmlFiles, NoBoundFileHandsALoaderAComponentOfItsOwn) {
+    const QRegularExpression bound(QStringLiteral("^pragma ComponentBehavior: Bound"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpression loadsOwn(QStringLiteral("\\bsourceComponent\\s*:"));
+    for (const QmlFile& file : qmlFiles()) {
+        QFile f(QStringLiteral(BRIMVALE_QML_DIR "/") + QString::fromStdString(file.path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.path;
+        const QString text = QString::fromUtf8(f.readAll());
+        if (bound.match(text).hasMatch())
+            EXPECT_FALSE(loadsOwn.match(text).hasMatch()) << file.path;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, QmlSmoke, testing::ValuesIn(qmlFiles()),
                          [](const testing::TestParamInfo<QmlFile>& info) {
                              std::string name = info.param.path;
@@ -157,9 +174,8 @@ TEST(QmlSmokePanels, EveryParkedPanelBuildsOnceOnTheScreen) {
         if (QByteArray(item->metaObject()->className()).startsWith("ParkedPanel"))
             holders.push_back(item);
     ASSERT_GE(holders.size(), 19u);
-    auto panelOf = [](QQuickItem* holder) {
-        return holder->childItems().value(0)->property("item").value<QObject*>();
-    };
+    // The holder's repeater comes first; the panel it builds stands after it.
+    auto panelOf = [](QQuickItem* holder) { return holder->childItems().value(1); };
     for (QQuickItem* holder : holders) {
         EXPECT_EQ(panelOf(holder), nullptr) << "built while parked";
         auto* model = holder->property("model").value<engine::Control*>();

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,19 +17,9 @@ namespace {
 // A request sent all but its last byte, so it stays in flight until finish().
 class HeldRequest {
 public:
-    HeldRequest(int port, const json& envelope) {
-        const std::string body = envelope.dump();
-        const std::string head = "POST /projects/toviks-server/execute.php HTTP/1.1\r\n"
-                                 "Host: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                 "Connection: close\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\n\r\n";
-        request_ = head + body;
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    HeldRequest(int port, const json& envelope)
+        : socket_(connectFrom(port)), request_(postRequestText(envelope)) {
+        EXPECT_NE(socket_, -1);
         sendAll(request_.substr(0, request_.size() - 1));
     }
     ~HeldRequest() { ::close(socket_); }

@@ -40,11 +40,12 @@ TEST(ServerSettings, FlagsOverrideTheConfigFileWhateverTheirOrder) {
                                       {"tlsCertificate", "/etc/cert.pem"},
                                       {"tlsPrivateKey", "/etc/key.pem"},
                                       {"maxConnectionsPerAddress", 8},
+                                      {"idleTimeoutSeconds", 2},
                                       {"registrationsPerAddress", 2}})
                                     .dump());
-    const auto parsed =
-        parseCommandLine({"--port=9000", "--config", file, "--month", "May", "--minimum-version",
-                          "Emergency", "--registrations-per-address", "0"});
+    const auto parsed = parseCommandLine(
+        {"--port=9000", "--config", file, "--month", "May", "--minimum-version", "Emergency",
+         "--registrations-per-address", "0", "--request-timeout-seconds=4"});
     ASSERT_EQ(parsed.error, "");
     const auto& config = parsed.config;
     EXPECT_EQ(config.port, 9000);
@@ -59,6 +60,8 @@ TEST(ServerSettings, FlagsOverrideTheConfigFileWhateverTheirOrder) {
     EXPECT_EQ(config.tlsPrivateKey, "/etc/key.pem");
     EXPECT_EQ(config.maxConnectionsPerAddress, 8);
     EXPECT_EQ(config.registrationsPerAddress, 0);
+    EXPECT_EQ(config.idleTimeoutSeconds, 2);
+    EXPECT_EQ(config.requestTimeoutSeconds, 4);
 }
 
 TEST(ServerSettings, BadSettingsAreReportedByName) {
@@ -69,6 +72,9 @@ TEST(ServerSettings, BadSettingsAreReportedByName) {
     } cases[] = {
         {{"--port", "70000"}, "--port"},
         {{"--max-connections-per-address", "0"}, "--max-connections-per-address"},
+        {{"--idle-timeout-seconds", "0"}, "--idle-timeout-seconds"},
+        {{"--config", writeFile(dir, "whole.json", R"({"requestTimeoutSeconds": 1.5})")},
+         "requestTimeoutSeconds"},
         {{"--config", writeFile(dir, "cap.json", R"({"registrationsPerAddress": -1})")},
          "registrationsPerAddress"},
         {{"--colour", "red"}, "--colour"},
@@ -98,6 +104,7 @@ TEST(ServerSettings, ServerRefusesUnsafeOrIncompleteConfigs) {
         {[](ServerConfig& c) { c.bindAddress = "0.0.0.0"; }, "loopback"},
         {[](ServerConfig& c) { c.bindAddress = "192.168.1.2"; }, "loopback"},
         {[](ServerConfig& c) { c.developerToken.clear(); }, "developer token"},
+        {[](ServerConfig& c) { c.requestTimeoutSeconds = 0; }, "requestTimeoutSeconds"},
         {[](ServerConfig& c) { c.tlsCertificate = "cert.pem"; }, "both"},
         {[](ServerConfig& c) {
              c.tlsCertificate = "/nonexistent/cert.pem";

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,21 +22,8 @@ namespace {
 class Tricklers {
 public:
     Tricklers(int port, const std::string& source, int count) {
-        for (int i = 0; i < count; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in from{};
-            from.sin_family = AF_INET;
-            inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-            ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from);
-            sockaddr_in to{};
-            to.sin_family = AF_INET;
-            to.sin_port = htons(static_cast<uint16_t>(port));
-            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0)
-                sockets_.push_back(fd);
-            else
-                ::close(fd);
-        }
+        for (int i = 0; i < count; ++i)
+            if (const int fd = connectFrom(port, source); fd != -1) sockets_.push_back(fd);
         thread_ = std::thread([this] {
             const std::string head = "POST /projects/toviks-server/execute.php HTTP/1.1\r\n"
                                      "Host: 127.0.0.1\r\nContent-Type: application/json\r\n"

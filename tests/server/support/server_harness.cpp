@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -77,6 +83,36 @@ RunningServer::RunningServer(ServerConfig config) {
     config.developerToken = developerToken();
     server_ = std::make_unique<GameServer>(config);
     if (!server_->start()) throw std::runtime_error("server did not start: " + server_->error());
+}
+
+int connectFrom(int port, const std::string& sourceAddress) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, sourceAddress.c_str(), &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+std::string postRequestText(const nlohmann::json& envelope) {
+    const std::string body = envelope.dump();
+    return std::string("POST ") + kEndpoint +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           "Connection: close\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+bool closedByServer(int fd, std::chrono::milliseconds wait) {
+    pollfd watched{fd, POLLRDHUP, 0};
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0 &&
+           (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
 std::string freshSourceAddress() {

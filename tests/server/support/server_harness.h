@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -67,6 +68,14 @@ private:
     TempDir dir_;
     std::unique_ptr<GameServer> server_;
 };
+
+// A TCP connection from `sourceAddress` to the server on 127.0.0.1, for sending what no
+// HTTP client would; -1 when it cannot connect.
+int connectFrom(int port, const std::string& sourceAddress = "127.0.0.1");
+// The bytes of a POST of `envelope` to the endpoint, as a client sends them.
+std::string postRequestText(const nlohmann::json& envelope);
+// Whether the server has closed its side of `fd`, waiting up to `wait` for it.
+bool closedByServer(int fd, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
 // A loopback address no other client of this test run has used yet: 127.0.x.y.
 std::string freshSourceAddress();

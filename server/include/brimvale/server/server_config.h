@@ -14,6 +14,11 @@ struct ServerConfig {
     // Open connections one address may hold at once; the rest are refused at connect.
     // Players behind one shared address each hold a few.
     int maxConnectionsPerAddress = 64;
+    // A connection that sends nothing for this long, between requests too, is closed.
+    int idleTimeoutSeconds = 5;
+    // A request whose head and body have not all arrived this long after the connection was
+    // ready for it is closed unanswered, however steadily its bytes come.
+    int requestTimeoutSeconds = 15;
     // New accounts one address may make in ten minutes (each costs an argon2id hash);
     // 0 for no limit.
     int registrationsPerAddress = 5;
