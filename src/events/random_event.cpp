@@ -36,9 +36,12 @@ RandomEvent::RandomEvent(core::GameManager& root, QObject* parent)
     setPosition(kParked);
     SkipButton->setText(QStringLiteral("Skip"));
     PauseButton->setText(QStringLiteral("Pause Timer"));
+    // The options show only once an event's story is typed.
     for (engine::Control* c :
          {static_cast<engine::Control*>(SkipButton), static_cast<engine::Control*>(PauseButton),
-          static_cast<engine::Control*>(AutoPickText), static_cast<engine::Control*>(AutoPickBar)})
+          static_cast<engine::Control*>(AutoPickText), static_cast<engine::Control*>(AutoPickBar),
+          static_cast<engine::Control*>(Option1), static_cast<engine::Control*>(Option2),
+          static_cast<engine::Control*>(Option3)})
         c->hide();
 
     // The store is built before this panel; a scene without it never draws a dungeon event.
@@ -211,6 +214,9 @@ void RandomEvent::frameUpdate() {
     }
     if (EventRunning == 2) AutoPickBar->setValue(RandomEventDespawn->timeLeft());
     SkipButton->hide();
+    // A closed event's options stay hidden: their kinds and amounts are still set, and a
+    // press on them would pay the reward again.
+    if (!open_) return;
     for (engine::Button* b : options)
         b->show();
 }
@@ -247,6 +253,8 @@ void RandomEvent::ResetRandomEvent() {
     open_ = false;
     shownTitle_.clear();
     endAutoPick();
+    for (engine::Button* b : {Option1, Option2, Option3})
+        b->hide();
     Body->clear();
     // Only the event's own hold: a freeze, the update window or a nameless town keep theirs.
     root_.holds().releaseAll(core::HoldOwner::RandomEvent);

@@ -298,6 +298,37 @@ TEST_F(EventFrame, QuestEventsMeetingAreAnsweredFirstInFirstOut) {
     rng.expectAllUsed();
 }
 
+TEST_F(EventFrame, AClosedEventsOptionsTakeNoMorePresses) {
+    // Before the first event the options hold no event's kinds: the first option's amount
+    // 0 there would read as the Omen start's mark.
+    event.Option1->click();
+    EXPECT_EQ(root.OmenQuest, 0);
+    EXPECT_FALSE(log().contains("PROPHECY"));
+
+    openTimed(1, 2); // the fountain: wood, gold, mana
+    typeStory();
+    const qint64 gold = root.Gold;
+    const qint64 mana = root.Mana;
+    // Two presses in one frame with nothing waiting behind the event: one reward.
+    rng.expect(300, 1800, 500);
+    event.Option2->click();
+    event.Option2->click();
+    EXPECT_EQ(root.Gold, gold + root.Power * 500);
+    // Nor do the parked panel's options answer later on.
+    scene.advance(3);
+    EXPECT_FALSE(event.Option1->visible() || event.Option2->visible() || event.Option3->visible());
+    event.Option3->click();
+    EXPECT_EQ(root.Gold, gold + root.Power * 500);
+    EXPECT_EQ(root.Mana, mana);
+    EXPECT_DOUBLE_EQ(event.RandomEventTimer->waitTime(), 500);
+    rng.expectAllUsed();
+
+    // The next event shows its options once its story is typed.
+    openTimed(1, 2);
+    typeStory();
+    EXPECT_TRUE(event.Option1->visible() && event.Option2->visible() && event.Option3->visible());
+}
+
 TEST_F(EventFrame, TheSameEventAskedForAgainIsOneOffer) {
     root.BeastialQuest = 1;
     event.BeastialQuestFinish();
