@@ -147,6 +147,7 @@ void Crucible::_on_no_ascend_pressed() {
     // After the ending the run goes on: the ending gives back what it froze.
     economy::EndingButton* end = ending(root_);
     if (end && end->EndingRunning != 0) end->giveBack();
+    keepConfirmationReachable();
 }
 
 void Crucible::resetRun() {

@@ -94,6 +94,12 @@ void Crucible::DemandUp(qint64 Power) {
 
 void Crucible::_on_ascend_button_pressed() {
     AscendConfirm->show();
+    keepConfirmationReachable();
+}
+
+void Crucible::keepConfirmationReachable() {
+    if (!closeButton_) closeButton_ = find<engine::Button>(QStringLiteral("CloseButton"));
+    if (closeButton_) closeButton_->setVisible(!(AscendConfirm->visible() && frozen()));
 }
 
 void Crucible::frameUpdate() {
@@ -143,6 +149,7 @@ void Crucible::frameUpdate() {
         }
         if (callout_) callout_->hide();
     }
+    keepConfirmationReachable();
 }
 
 } // namespace challenges

@@ -72,11 +72,15 @@ private:
     bool frozen() const;
     void resetRun();
     void closeEverything();
+    // While a freeze stands, the confirmation is the only way on: the panel's close button
+    // stays away until it is answered.
+    void keepConfirmationReachable();
 
     core::GameManager& root_;
     // Elements of the menu and the main screen that the crucible drives, found once they exist.
     QPointer<engine::Button> menuEntry_;
     QPointer<engine::RichLabel> callout_;
+    QPointer<engine::Button> closeButton_;
 };
 
 } // namespace challenges
