@@ -9,6 +9,7 @@
 #include "events/quest_effects.h"
 #include "events/random_event.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace events {
@@ -48,6 +49,12 @@ qint64* counterOf(core::GameManager& root, int index) {
     return counters[index];
 }
 
+// A start event's option marks its chain as begun. The event may have waited for the player
+// while the chain went on (its shards all found meanwhile): a stage never goes back.
+void startChain(qint64& stage) {
+    stage = std::max<qint64>(stage, 1);
+}
+
 QString wholeText(double amount) {
     return QString::number(qint64(amount));
 }
@@ -70,7 +77,7 @@ void RandomEvent::applyQuestKind(int k, const QString& kind, double amount) {
     core::LootLog& log = root_.lootLog();
     const qint64 shown = root_.lootLogFiltering().RandomEventRewards;
     if (kind == u"Beastial Task") {
-        root_.BeastialQuest = 1;
+        startChain(root_.BeastialQuest);
         log.appendIf(shown, kPulse + QStringLiteral("[color=green]The beasts will thank "
                                                     "you.[/color][/pulse]"));
     } else if (kind == u"Beastial Steed") {
@@ -79,7 +86,7 @@ void RandomEvent::applyQuestKind(int k, const QString& kind, double amount) {
         log.appendIf(shown, kPulse + QStringLiteral("[color=green]Gained the Beastial "
                                                     "Steed[/color][/pulse]"));
     } else if (kind == u"Radiant Judgement") {
-        root_.RadiantQuest = 1;
+        startChain(root_.RadiantQuest);
         log.appendIf(shown, kPulse + QStringLiteral("[color=yellow]The light will judge "
                                                     "you.[/color][/pulse]"));
     } else if (kind == u"Radiant Steed") {
@@ -95,7 +102,7 @@ void RandomEvent::applyQuestKind(int k, const QString& kind, double amount) {
             root_.CelestialQuest = 3;
             root_.CelestialMount = 1;
         } else {
-            root_.CelestialQuest = 1;
+            startChain(root_.CelestialQuest);
         }
         const QString words = steed ? QStringLiteral("Gained The Celestial Steed")
                                     : QStringLiteral("The Concordiant has noticed you.");
@@ -112,7 +119,7 @@ void RandomEvent::applyQuestKind(int k, const QString& kind, double amount) {
     }
     // Only the Omen start marks its first option with the amount 0.
     if (Option1Amount == 0) {
-        root_.OmenQuest = 1;
+        startChain(root_.OmenQuest);
         log.appendIf(shown, QStringLiteral("\n[color=red][shake rate=20.0 level=5 connected=1]A "
                                            "PROPHECY HAS BEEN SET IN MOTION.[/shake][/color]"));
     }

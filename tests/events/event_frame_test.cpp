@@ -329,6 +329,43 @@ TEST_F(EventFrame, AClosedEventsOptionsTakeNoMorePresses) {
     EXPECT_TRUE(event.Option1->visible() && event.Option2->visible() && event.Option3->visible());
 }
 
+TEST_F(EventFrame, AStartTakenLateNeverSetsItsChainBack) {
+    // The Radiant start waits for the player while the grinder gathers on: the tenth shard
+    // moves the chain to 2 and asks for the finish behind it.
+    event.RadiantQuestStart();
+    root.RadiantShards = 10;
+    root.RadiantQuest = 2;
+    event.RadiantQuestFinish();
+    typeStory();
+    rng.expect(300, 1800, 500).expect(0, 1250, 9);
+    event.Option1->click();
+    EXPECT_EQ(root.RadiantQuest, 2);
+    EXPECT_TRUE(log().contains("The light will judge you."));
+    typeStory();
+    rng.expect(300, 1800, 500);
+    event.Option2->click();
+    EXPECT_EQ(root.RadiantQuest, 2);
+    EXPECT_EQ(root.RadiantMount, 1);
+
+    // The Omen start, paused, while the thirteenth shard turns up in the Void.
+    root.Void = 1;
+    openTimed(1, 16, 16);
+    typeStory();
+    event.PauseButton->click();
+    root.OmenShards = 13;
+    root.OmenQuest = 2;
+    rng.expect(300, 1800, 500);
+    event.Option2->click();
+    EXPECT_TRUE(log().contains("A PROPHECY HAS BEEN SET IN MOTION."));
+    EXPECT_EQ(root.OmenQuest, 2);
+    // So the next timed event is the finish, with no further shard needed.
+    rng.expect(1, 3, 1);
+    expireEventTimer();
+    EXPECT_EQ(event.Title->text(),
+              "[center][font_size=40][color=red]The Hooves Of Damnation[/color]");
+    rng.expectAllUsed();
+}
+
 TEST_F(EventFrame, TheSameEventAskedForAgainIsOneOffer) {
     root.BeastialQuest = 1;
     event.BeastialQuestFinish();
