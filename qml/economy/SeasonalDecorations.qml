@@ -42,21 +42,16 @@ Item {
 
             Item {
                 id: particles
-                // 0 to 1 over one fall of the slowest emblem.
-                property real fall
-                // The emblems move 30 times a second: they drift slowly, and each move
-                // repaints them and what lies under them.
-                readonly property real step: Math.floor(fall * 480) / 480
-
                 visible: group.model.find("Particles").visible
                 anchors.fill: parent
 
-                NumberAnimation on fall {
-                    from: 0
-                    to: 1
-                    duration: 16000
-                    loops: Animation.Infinite
-                    running: group.visible && particles.visible
+                // 0 to 1 over one fall of the slowest emblem (16 s). The emblems move 30
+                // times a second: they drift slowly, and each move repaints them and what
+                // lies under them.
+                FrameClock {
+                    id: fall
+                    period: 960
+                    moves: 480
                 }
 
                 Repeater {
@@ -68,8 +63,8 @@ Item {
 
                         width: 26 + index % 3 * 6
                         height: width
-                        x: (index * 53 + 19) % 690 + 14 * Math.sin((particles.step * speed + phase) * 6.283 * 2)
-                        y: ((particles.step * speed + phase) % 1) * (deco.height + 60) - 40
+                        x: (index * 53 + 19) % 690 + 14 * Math.sin((fall.phase * speed + phase) * 6.283 * 2)
+                        y: ((fall.phase * speed + phase) % 1) * (deco.height + 60) - 40
                         texture: group.modelData.icon
                         tint: "#70" + group.modelData.colour
                     }

@@ -109,6 +109,12 @@ void EndingButton::cancel() {
 
 void EndingButton::giveBack() {
     root_.holds().releaseAll(core::HoldOwner::Ending);
+    // The skip stood in the grind buttons' place; the crucible's own button ascends now, and
+    // the automatic grinder shows itself again on its own frames.
+    if (SkipEndingButton->visible()) {
+        SkipEndingButton->hide();
+        root_.grindButton().show();
+    }
     engine::Button& logButton = root_.logButton();
     if (logButton.position() != kLogRaised) return;
     root_.loop().slideSize(&root_.lootLog(), kLogSmall);

@@ -39,7 +39,8 @@ public:
     // Stops what is left of the chain: no more lines, no title step, no confirmation.
     void cancel();
     // "No" after the ending: the run goes on, so the ending gives back what it took, the
-    // frozen controls and the place of the collapsed loot log over the grind buttons.
+    // frozen controls, the grind buttons the skip stood in for and the place of the collapsed
+    // loot log over them.
     void giveBack();
 
     // The farewell's fragments and when each is written (seconds from the start).

@@ -513,6 +513,32 @@ TEST_F(AscensionTest, NoAfterTheEndingGivesBackTheGrindTheMenuAndTheTown) {
     EXPECT_EQ(root.DeificCount, 9);
 }
 
+TEST_F(AscensionTest, NoAfterASkippedEndingPutsTheGrindButtonsBackInPlaceOfTheSkip) {
+    completeEverything(root);
+    root.DeificCount = 10;
+    root.TownName = QStringLiteral("Oakrest");
+    yes();
+    seconds(3.05);
+    ASSERT_TRUE(ending.SkipEndingButton->visible());
+    ending.SkipEndingButton->click();
+    ASSERT_TRUE(crucible.AscendConfirm->visible());
+    crucible.NoAscend->click();
+    seconds(1);
+    EXPECT_FALSE(ending.SkipEndingButton->visible());
+    EXPECT_TRUE(root.grindButton().visible());
+    EXPECT_TRUE(root.autoGrinder().visible());
+    for (auto& slot : root.Slots)
+        slot.second = 1;
+    scene.advance();
+    root.Progress = 0;
+    root.grindButton().click();
+    EXPECT_GT(root.Progress, 0);
+    // The ascension stays within reach: the crucible's own button, and the ending's chain.
+    EXPECT_FALSE(crucible.AscendButton->disabled());
+    seconds(EndingButton::kConfirmAt);
+    EXPECT_TRUE(crucible.AscendConfirm->visible());
+}
+
 TEST_F(AscensionTest, AnEventClosedDuringTheFreezeLeavesTheFreeze) {
     root.TownName = QStringLiteral("Oakrest");
     yes();
