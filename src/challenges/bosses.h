@@ -147,6 +147,8 @@ public:
 
 private:
     void chooseBoss(int k);
+    // What a cancel clears: no boss chosen, nothing spawning.
+    void clearSpawn();
     void countdown();
     void layout();
     QString bossName() const;
