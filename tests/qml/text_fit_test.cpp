@@ -1,5 +1,8 @@
 // Long names in the real window (offscreen): they stay inside their boxes instead of
 // pushing a line out of sight or running under a button.
+#include "economy/seasons.h"
+#include "economy/wheel.h"
+#include "economy/wheel_buy.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -57,4 +60,29 @@ TEST_F(TextFit, ALongPetNameInTheArenaStaysClearOfTheBackButton) {
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(drawn(title).intersects(area(back)));
     EXPECT_TRUE(area(title).contains(drawn(title)));
+}
+
+TEST_F(TextFit, TheWheelShopsCurrentWheelStaysClearOfTheWheelsHelpAndCloseButtons) {
+    show("wheel-shop");
+    auto* shop = qobject_cast<economy::WheelBuy*>(model("Canvas/TheWheel/WheelBuy"));
+    ASSERT_NE(shop, nullptr);
+    QQuickItem* caption = labelledBy(model("Canvas/TheWheel/WheelBuy/CurrentWheel"));
+    QQuickItem* help = itemFor(model("Canvas/TheWheel/SeasonalInfo"));
+    QQuickItem* close = itemFor(model("Canvas/TheWheel/CloseButton"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(close, nullptr);
+    for (const char* event :
+         {"None", "Chinese NY", "Easter", "Pride", "Birthday", "Halloween", "Christmas"}) {
+        SCOPED_TRACE(event);
+        shop->_on_deny_button_pressed();
+        qobject_cast<economy::TheWheel*>(model("Canvas/TheWheel"))->seasonal().Event =
+            QLatin1String(event);
+        shop->Calibrate();
+        frames(2);
+        EXPECT_EQ(textOf(caption)->property("lineCount").toInt(), 2);
+        EXPECT_TRUE(area(caption).contains(drawn(caption)));
+        EXPECT_FALSE(drawn(caption).intersects(area(help)));
+        EXPECT_FALSE(drawn(caption).intersects(area(close)));
+    }
 }
