@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "engine/button.h"
 #include "pets/arena.h"
+#include "pets/pet_quick_menu.h"
 #include "pets/pets_panel.h"
 #include "shell/navigation.h"
 #include "shell/shortcuts.h"
@@ -131,4 +132,23 @@ TEST_F(PetPanelsWindow, TheArenaCardKeepsItsPressFromTheRosterBeneath) {
         tapAt(at);
         EXPECT_EQ(card.CurrentlyFocused, focused) << at.x() << ',' << at.y();
     }
+}
+
+TEST_F(PetPanelsWindow, TheOpenQuickMenuKeepsItsPressFromTheShortcutsBeneath) {
+    core::GameManager& g = game();
+    g.Toad = 1;
+    g.pets().FavPets = {QStringLiteral("Toad"), QString(), QString(), QString(), QString()};
+    frames(1);
+    pets::PetQuickMenu& menu = g.pets().quickMenu();
+    clickOn(menu.Button);
+    ASSERT_EQ(menu.position(), pets::PetQuickMenu::kOpen);
+    // The open menu's edge, over the store's shortcut.
+    const QPointF edge{614, 465};
+    auto* store = sceneRoot().find<engine::Button>("Canvas/GoldButton");
+    QQuickItem* shortcut = itemFor(store);
+    ASSERT_NE(shortcut, nullptr);
+    ASSERT_TRUE(shortcut->contains(shortcut->mapFromScene(edge)));
+    QSignalSpy presses(store, &engine::Button::pressed);
+    tapAt(edge);
+    EXPECT_EQ(presses.count(), 0) << "the shortcut under the quick menu took the press";
 }
