@@ -258,6 +258,13 @@ void Bosses::resetForAscension() {
     Repeating = 0;
     Spawning = 0;
     CurrentBoss = 0;
+    // A fight under way ends here without its kill: its pause of the event timer and its
+    // sequence end with it.
+    root_.holds().release(core::HoldOwner::BossFight, {core::Held::EventTimer});
+    BossIconTimer->stop();
+    ChosenSigils.clear();
+    JustLit = 0;
+    drawSigilsDark();
 }
 
 } // namespace challenges
