@@ -445,6 +445,11 @@ TEST_F(AscensionTest, DuringTheFreezeNoKeyOrShortcutOpensAnything) {
             EXPECT_TRUE(b->disabled()) << b->name().toStdString();
             b->click();
         }
+        // The call-out of a town still to be named leads to the town like the shortcuts.
+        auto& callout = fresh.find<engine::Button>("Canvas/NameTownCallout");
+        EXPECT_TRUE(callout.visible());
+        EXPECT_TRUE(callout.disabled());
+        callout.click();
         fresh.advance(30);
         EXPECT_FALSE(anyPanelOpen(fresh));
         auto& n = fresh.find<shell::Navigation>("Canvas/Navigation");

@@ -6,6 +6,7 @@
 #include "pets/arena.h"
 #include "pets/pet_quick_menu.h"
 #include "pets/pets_panel.h"
+#include "pets/steeds.h"
 #include "shell/navigation.h"
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
@@ -151,4 +152,21 @@ TEST_F(PetPanelsWindow, TheOpenQuickMenuKeepsItsPressFromTheShortcutsBeneath) {
     QSignalSpy presses(store, &engine::Button::pressed);
     tapAt(edge);
     EXPECT_EQ(presses.count(), 0) << "the shortcut under the quick menu took the press";
+}
+
+TEST_F(PetPanelsWindow, TheExperienceCalloutKeepsItsPressFromTheRideButtonBeneath) {
+    core::GameManager& g = game();
+    g.OmenMount = 1;
+    frames(1);
+    openFromMenu(nav().SteedsButton);
+    pets::Steeds& steeds = g.steeds();
+    // Where the callout will float, the Omen steed's ride button is drawn.
+    const QPointF over{575, 348};
+    QQuickItem* ride = itemFor(steeds.OmenSteedButton);
+    ASSERT_NE(ride, nullptr);
+    ASSERT_TRUE(ride->contains(ride->mapFromScene(over)));
+    clickOn(steeds.XPCalloutButton);
+    ASSERT_TRUE(steeds.XPCallout->visible());
+    tapAt(over);
+    EXPECT_EQ(g.ActiveMount, "") << "the ride button under the callout took the press";
 }
