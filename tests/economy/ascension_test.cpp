@@ -558,3 +558,28 @@ TEST_F(AscensionTest, AnEventClosedDuringTheFreezeLeavesTheFreeze) {
     EXPECT_TRUE(root.townTimer().paused());
     EXPECT_TRUE(scene.find<shell::Navigation>("Canvas/Navigation").MenuButton->disabled());
 }
+
+// The ending freezes the run and, at its end, slides the crucible in with its confirmation:
+// an answer is the only way on, so the panel must not be sent away without one.
+TEST_F(AscensionTest, TheEndingsConfirmationCannotBeClosedAwayUnanswered) {
+    completeEverything(root);
+    yes();
+    seconds(3.05 + EndingButton::kConfirmAt);
+    ASSERT_TRUE(crucible.AscendConfirm->visible());
+    seconds(0.5);
+    const QPointF open = crucible.position();
+
+    auto& close = scene.find<engine::Button>("Canvas/Crucible/CloseButton");
+    close.click();
+    seconds(1);
+    EXPECT_EQ(crucible.position(), open);
+    EXPECT_TRUE(crucible.AscendConfirm->visible());
+
+    // Answered, the panel closes as always.
+    crucible.NoAscend->click();
+    scene.advance();
+    EXPECT_TRUE(close.visible());
+    close.click();
+    seconds(1);
+    EXPECT_NE(crucible.position(), open);
+}
