@@ -1,6 +1,9 @@
 // Long names in the real window (offscreen): they stay inside their boxes instead of
 // pushing a line out of sight or running under a button.
+#include "core/game_manager.h"
 #include "economy/seasons.h"
+#include "economy/town_name.h"
+#include "economy/town_view.h"
 #include "economy/wheel.h"
 #include "economy/wheel_buy.h"
 #include "window_fixture.h"
@@ -85,4 +88,21 @@ TEST_F(TextFit, TheWheelShopsCurrentWheelStaysClearOfTheWheelsHelpAndCloseButton
         EXPECT_FALSE(drawn(caption).intersects(area(help)));
         EXPECT_FALSE(drawn(caption).intersects(area(close)));
     }
+}
+
+TEST_F(TextFit, ALongTownNameKeepsThePopulationInItsBoxAndClearOfTheRenameButton) {
+    show("town");
+    auto* root = qobject_cast<core::GameManager*>(&sceneRoot());
+    ASSERT_NE(root, nullptr);
+    root->TownName = QStringLiteral("Wolfsbridge-upon-Marrow!"); // the longest name taken
+    ASSERT_EQ(economy::NameTown::acceptedName(root->TownName), root->TownName);
+    qobject_cast<economy::TownView*>(model("Canvas/Town/TownSim"))->Calibrate();
+    frames(2);
+    QQuickItem* name = labelledBy(model("Canvas/Town/TownSim/TownNameCallout"));
+    QQuickItem* rename = itemFor(model("Canvas/Town/TownSim/Button4"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(textOf(name)->property("lineCount").toInt(), 2) << "the name and the population";
+    EXPECT_TRUE(area(name).contains(drawn(name)));
+    EXPECT_FALSE(drawn(name).intersects(area(rename)));
 }
