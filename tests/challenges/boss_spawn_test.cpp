@@ -241,21 +241,19 @@ TEST(BossSpawn, ABossUnderWayIsNotRestartedOrDroppedFromItsHiddenButtons) {
     s.listButton("RatKingButton").click();
     EXPECT_EQ(b.MaxBar, readyAt);
 
+    // Both hidden buttons pressed: the boss stays in the state it was in.
+    auto pressBoth = [&](qint64 state) {
+        ASSERT_EQ(b.Spawning, state);
+        cancel.click();
+        s.listButton("RatKingButton").click();
+        s.advance();
+        EXPECT_EQ(b.Spawning, state);
+        EXPECT_EQ(b.CurrentBoss, 1);
+    };
     s.clock().advance(31);
     s.advance();
-    ASSERT_EQ(b.Spawning, 2);
-    cancel.click();
-    s.listButton("RatKingButton").click();
-    s.advance();
-    EXPECT_EQ(b.Spawning, 2);
-    EXPECT_EQ(b.CurrentBoss, 1);
-
+    pressBoth(2);
     s.find<engine::Button>("Canvas/Bosses/FaceBoss").click();
-    ASSERT_EQ(b.Spawning, 3);
-    cancel.click();
-    s.listButton("RatKingButton").click();
-    s.advance();
-    EXPECT_EQ(b.Spawning, 3);
-    EXPECT_EQ(b.CurrentBoss, 1);
+    pressBoth(3);
     s.rng().expectAllUsed();
 }

@@ -15,45 +15,61 @@ using testing_support::LoadScene;
 
 namespace {
 const QByteArray kOk = R"({"success":true,"message":"Done.","data":null})";
-}
 
-TEST(WheelSave, ASpinSavesTheTokensLeftAfterItUnlessASaveIsInFlight) {
+// A player with five tokens, loaded against the fake server.
+struct SpinScene {
     FakeHttpServer fake;
-    QJsonObject record = account::newPlayerRecord();
-    record["Username"] = "Ann";
-    record["TimeSince"] = LoadScene::kNow - 10;
-    record["WheelToken"] = 5;
-    LoadScene::Options options;
-    options.address = fake.address();
-    LoadScene scene(record, options);
+    LoadScene scene{record(), options(fake)};
     core::GameManager& root = scene.root();
     economy::TheWheel& wheel = root.theWheel();
+
+    static QJsonObject record() {
+        QJsonObject r = account::newPlayerRecord();
+        r["Username"] = "Ann";
+        r["TimeSince"] = LoadScene::kNow - 10;
+        r["WheelToken"] = 5;
+        return r;
+    }
+    static LoadScene::Options options(const FakeHttpServer& server) {
+        LoadScene::Options o;
+        o.address = server.address();
+        return o;
+    }
+    bool waitFor(int requests) {
+        return QTest::qWaitFor([&] { return fake.count() >= requests; }, 5000);
+    }
+    // The load's save and its score answered, and the save's run over.
+    bool finishLoadSave() {
+        fake.answer(0, 200, kOk);
+        if (!waitFor(2)) return false;
+        fake.answer(1, 200, kOk);
+        return QTest::qWaitFor(
+            [&] {
+                scene.loop.advance(1);
+                return root.CurrentlySaving == 0;
+            },
+            5000);
+    }
+};
+} // namespace
+
+TEST(WheelSave, ASpinSavesTheTokensLeftAfterItUnlessASaveIsInFlight) {
+    SpinScene s;
+    auto& [fake, scene, root, wheel] = s;
     wheel.PlayWheelAnim->setChecked(false);
-    const auto waitFor = [&fake](int n) {
-        return QTest::qWaitFor([&] { return fake.count() >= n; }, 5000);
-    };
 
     // The load's own save is still out: the spin goes on without another.
-    ASSERT_TRUE(waitFor(1));
+    ASSERT_TRUE(s.waitFor(1));
     ASSERT_EQ(root.CurrentlySaving, 1);
     wheel.Button->click();
     EXPECT_EQ(wheel.WheelToken, 4);
     QTest::qWait(100);
     EXPECT_EQ(fake.count(), 1);
 
-    fake.answer(0, 200, kOk);
-    ASSERT_TRUE(waitFor(2));
-    fake.answer(1, 200, kOk);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            scene.loop.advance(1);
-            return root.CurrentlySaving == 0;
-        },
-        5000));
-
+    ASSERT_TRUE(s.finishLoadSave());
     wheel.Button->click();
     EXPECT_EQ(wheel.WheelToken, 3);
-    ASSERT_TRUE(waitFor(3));
+    ASSERT_TRUE(s.waitFor(3));
     const QJsonObject sent = fake.request(2).json();
     EXPECT_EQ(sent["action"], "updatePlayerRecords");
     EXPECT_EQ(sent["primaryRecord"].toObject()["WheelToken"].toDouble(), 3);
@@ -62,30 +78,14 @@ TEST(WheelSave, ASpinSavesTheTokensLeftAfterItUnlessASaveIsInFlight) {
 // Closing the game while the wheel turns: the spin's token is already spent and saved, so
 // the leave pays the spin out first and its record carries the prize.
 TEST(WheelSave, LeavingDuringASpinPaysItOutBeforeTheLastRecordIsBuilt) {
-    FakeHttpServer fake;
-    QJsonObject record = account::newPlayerRecord();
-    record["Username"] = "Ann";
-    record["TimeSince"] = LoadScene::kNow - 10;
-    record["WheelToken"] = 5;
-    LoadScene::Options options;
-    options.address = fake.address();
-    LoadScene scene(record, options);
-    core::GameManager& root = scene.root();
-    economy::TheWheel& wheel = root.theWheel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count() >= 1; }, 5000));
-    fake.answer(0, 200, kOk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count() >= 2; }, 5000));
-    fake.answer(1, 200, kOk);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            scene.loop.advance(1);
-            return root.CurrentlySaving == 0;
-        },
-        5000));
+    SpinScene s;
+    auto& [fake, scene, root, wheel] = s;
+    ASSERT_TRUE(s.waitFor(1));
+    ASSERT_TRUE(s.finishLoadSave());
 
     wheel.Button->click();
     ASSERT_TRUE(wheel.AnimationPlayer->playing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count() >= 3; }, 5000));
+    ASSERT_TRUE(s.waitFor(3));
     std::vector<bool> left;
     scene.upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
     EXPECT_FALSE(wheel.AnimationPlayer->playing());
