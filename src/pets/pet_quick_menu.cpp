@@ -126,8 +126,14 @@ void PetQuickMenu::_on_button_pressed() {
 }
 
 void PetQuickMenu::_on_edit_btn_pressed() {
-    if (auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation")))
-        navigation->SwitchMenus(&pets_);
+    if (auto* navigation =
+            root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"))) {
+        // Through the Pets entry, as the pet on the stage opens the panel: the panel comes
+        // with the owned pets' buttons opened, also when this is its first opening. The
+        // entry's own menu toggle is undone so the side menu stays as it was.
+        navigation->PetsButton->press();
+        navigation->toggle_menu();
+    }
     pets_.FavButton->press();
     pets_.EditFavs->press();
     pets_.FavouritePets->show();

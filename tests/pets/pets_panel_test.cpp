@@ -302,6 +302,27 @@ TEST_F(QuickMenuTest, EditButtonOpensThePanelOnTheEditor) {
     EXPECT_EQ(shownFavourites(), QStringList({"ToadButton", "ImpButton"}));
 }
 
+TEST_F(QuickMenuTest, PanelOpenedFromTheEditButtonShowsTheOwnedPetsAsTheMenuDoes) {
+    // The first opening of the pets panel since the scene started, from the quick menu.
+    root.Imp = 1;
+    panel.FavPets = {"Imp", "", "", "", ""};
+    scene.advance();
+    const qint64 menuOpened = navigation.opened;
+    menu.EditBtn->click();
+    scene.advance(kSlideFrames);
+    ASSERT_EQ(panel.position(), kPanelOpen);
+    panel._on_finish_editing_pressed();
+    panel._on_close_favs_pressed();
+    // The owned pet's button answers taps and wears its picture; the one not owned is locked.
+    EXPECT_FALSE(listButton("Imp").disabled());
+    EXPECT_EQ(listButton("Imp").icon(), "assets/pets/temppets/imp.png");
+    EXPECT_TRUE(listButton("Imp").find<engine::Control>("PetInfoButton")->visible());
+    EXPECT_TRUE(listButton("Toad").disabled());
+    // No ascension pet, no Ascension tab; the side menu as it was.
+    EXPECT_TRUE(panel.QuestContainer2->tabHidden(pets::Pets::kAscensionTab));
+    EXPECT_EQ(navigation.opened, menuOpened);
+}
+
 namespace {
 
 struct PetBounceTest : PetsTest {
