@@ -1,6 +1,7 @@
 #include "pets/pet_quick_menu.h"
 
 #include "core/game_manager.h"
+#include "core/holds.h"
 #include "pets/pet_roster.h"
 #include "pets/pets_panel.h"
 #include "shell/navigation.h"
@@ -90,6 +91,8 @@ PetQuickMenu::PetQuickMenu(core::GameManager& root, Pets& pets, engine::Node* pa
     EditBtn->setText(QStringLiteral("Edit"));
     connect(Button, &engine::Button::pressed, this, &PetQuickMenu::_on_button_pressed);
     connect(EditBtn, &engine::Button::pressed, this, &PetQuickMenu::_on_edit_btn_pressed);
+    // The edit button opens the pets panel like the shortcut buttons, and stops with them.
+    root_.holds().attach(core::Held::Shortcuts, EditBtn);
     for (int slot = 0; slot < Pets::kFavouriteSlots; ++slot) {
         auto* filler = new engine::Control(QStringLiteral("slotfiller%1").arg(slot), this);
         SlotFillers.append(filler);
