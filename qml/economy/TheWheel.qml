@@ -55,6 +55,11 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
+
     Text {
         x: 24
         y: 14
