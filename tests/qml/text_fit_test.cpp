@@ -106,3 +106,48 @@ TEST_F(TextFit, ALongTownNameKeepsThePopulationInItsBoxAndClearOfTheRenameButton
     EXPECT_TRUE(area(name).contains(drawn(name)));
     EXPECT_FALSE(drawn(name).intersects(area(rename)));
 }
+
+TEST_F(TextFit, AHoardOfWheelTokensStaysOnItsLine) {
+    show("wheel");
+    auto* wheel = qobject_cast<economy::TheWheel*>(model("Canvas/TheWheel"));
+    ASSERT_NE(wheel, nullptr);
+    QQuickItem* tokens = labelledBy(model("Canvas/TheWheel/TokenCallout"));
+    ASSERT_NE(tokens, nullptr);
+    for (qint64 count : {0, 9999, 1234567}) {
+        SCOPED_TRACE(count);
+        wheel->WheelToken = count;
+        wheel->refreshTokenCallout();
+        frames(2);
+        EXPECT_EQ(textOf(tokens)->property("lineCount").toInt(), 1);
+        EXPECT_TRUE(area(tokens).contains(drawn(tokens)));
+    }
+}
+
+TEST_F(TextFit, EveryPrizeFitsItsCallout) {
+    show("wheel");
+    auto* wheel = qobject_cast<economy::TheWheel*>(model("Canvas/TheWheel"));
+    auto* root = qobject_cast<core::GameManager*>(&sceneRoot());
+    ASSERT_NE(wheel, nullptr);
+    wheel->SkipAnimation(QStringLiteral("Town"));
+    frames(2);
+    QQuickItem* callout = labelledBy(model("Canvas/TheWheel/RewardCallout/RichTextLabel"));
+    ASSERT_NE(callout, nullptr);
+    for (const char* event :
+         {"None", "Chinese NY", "Easter", "Pride", "Birthday", "Halloween", "Christmas"}) {
+        for (const char* prize : {"Title", "Pet", "Town"}) {
+            SCOPED_TRACE(std::string(event) + " " + prize);
+            wheel->seasonal().Event = QLatin1String(event);
+            wheel->SkipAnimation(QLatin1String(prize));
+            frames(2);
+            EXPECT_TRUE(area(callout).contains(drawn(callout)));
+        }
+    }
+    // Immaculate gear, doubled by the Goblin.
+    for (auto& slot : root->Slots)
+        slot.second = 67108864;
+    frames(1);
+    wheel->GoblinMultiplier = 2;
+    wheel->SkipAnimation(QStringLiteral("Gold"));
+    frames(2);
+    EXPECT_TRUE(area(callout).contains(drawn(callout)));
+}
