@@ -55,6 +55,11 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
+
     Text {
         x: 24
         y: 14
@@ -74,7 +79,8 @@ Item {
         // This linter types Qt.size() as a QSizeF; the engine converts it.
         sourceSize: Qt.size(96, 96) // qmllint disable type
     }
-    MarkupText {
+    // A large count shrinks the line rather than wrapping it out of its box.
+    FittedMarkup {
         label: view.m.find("TokenCallout")
         x: 24
         y: 68
@@ -208,8 +214,10 @@ Item {
             color: view.callout.modulate
             border.color: "#f3e9d2"
             border.width: 3
-            MarkupText {
+            // A long title or a large payout shrinks to the box.
+            FittedMarkup {
                 label: view.callout.find("RichTextLabel")
+                origin: Item.Center
                 anchors.fill: parent
                 anchors.margins: 12
                 font.pixelSize: 28

@@ -185,8 +185,10 @@ Item {
         }
     }
 
-    MarkupText {
+    // A long name shrinks with the population line rather than pushing it out of sight.
+    FittedMarkup {
         label: view.sim.find("TownNameCallout")
+        origin: Item.Center
         x: 20
         y: 398
         width: 560

@@ -30,14 +30,15 @@ Item {
         y: 14
         text: "Wheel Shop"
         color: "#8fe3cb"
-        font.pixelSize: 40
+        font.pixelSize: 32
         font.bold: true
     }
+    // Between the title and the wheel panel's help and close buttons, which stay over the shop.
     MarkupText {
         label: shop.m.find("CurrentWheel")
-        x: 380
+        x: 214
         y: 10
-        width: 316
+        width: 362
         height: 90
         font.pixelSize: 22
         color: "white"

@@ -29,6 +29,11 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
+
     Text {
         x: 24
         y: 14

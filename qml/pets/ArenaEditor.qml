@@ -20,6 +20,8 @@ Rectangle {
     border.color: "#c9a25a"
     border.width: 3
 
+    // Presses on the editor stop here, not on the arena it covers.
+    MouseArea { anchors.fill: parent }
     Row {
         x: 16
         y: 16

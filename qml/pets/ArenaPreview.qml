@@ -20,6 +20,8 @@ Rectangle {
     border.color: "#e8c77a"
     border.width: 3
 
+    // Presses on the card stop here, not on the roster it covers.
+    MouseArea { anchors.fill: parent }
     // The name keeps clear of the back button: a long one shrinks to the room left of it.
     FittedMarkup {
         label: view.card.find("PetName")

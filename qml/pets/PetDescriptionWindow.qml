@@ -19,6 +19,8 @@ Rectangle {
     border.color: "#c9a25a"
     border.width: 3
 
+    // Presses on the window stop here, not on what it covers.
+    MouseArea { anchors.fill: parent }
     TintedIcon {
         x: (card.width - width) / 2
         y: 20

@@ -18,6 +18,9 @@ Rectangle {
     border.color: "#c9a25a"
     border.width: 2
 
+    // Presses on the window stop here, not on what it covers.
+    MouseArea { anchors.fill: parent }
+
     Text {
         x: 24
         y: 16
@@ -94,6 +97,8 @@ Rectangle {
         radius: 16
         color: "#1d1724"
 
+        // Presses on the editor stop here, not on the list it covers.
+        MouseArea { anchors.fill: parent }
         Text {
             x: 22
             y: 16

@@ -48,6 +48,8 @@ Item {
         color: "#1d1724"
         border.color: "#7a6338"
         border.width: 2
+        // Presses on the menu stop here, not on the shortcuts it covers.
+        MouseArea { anchors.fill: parent }
     }
     Column {
         x: 10

@@ -28,6 +28,11 @@ Item {
         }
     }
 
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
+
     Text {
         x: 24
         y: 14
@@ -105,6 +110,8 @@ Item {
         color: "#0e0b12"
         border.width: 3
         border.color: "#e8c77a"
+        // Presses on the callout stop here, not on the card it covers.
+        MouseArea { anchors.fill: parent }
         MarkupText {
             label: parent.label
             anchors.fill: parent

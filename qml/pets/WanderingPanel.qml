@@ -28,6 +28,11 @@ Item {
             GradientStop { position: 1; color: "#141b12" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Text {
         x: 24
         y: 14

@@ -5,6 +5,7 @@
 #include "account/save_record.h"
 #include "account/welcome_back.h"
 #include "core/game_manager.h"
+#include "economy/wheel.h"
 #include "engine/button.h"
 #include "engine/rich_label.h"
 #include "engine/timer.h"
@@ -206,6 +207,8 @@ void SaveUpload::saveBeforeLeaving(std::function<void(bool saved)> done) {
     }
     leaveDone_ = std::move(done);
     leaveRun_ = 0;
+    // What is already paid for is given before the last record is built.
+    root_.theWheel().settleSpin();
     if (root_.Ascending == 1) {
         // Leaving now would drop the ascension: its record goes up first, again if it failed.
         leaveForAscension_ = true;

@@ -6,6 +6,8 @@
 #include "account/login_handler.h"
 #include "account/logout_screen.h"
 #include "account/name_eggs.h"
+#include "account/player_token.h"
+#include "account/request_channel.h"
 #include "account/save_record.h"
 #include "account/save_upload.h"
 #include "app/account_scenes.h"
@@ -27,7 +29,9 @@
 #include "shell/navigation.h"
 #include "shell/settings.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+#include <QUuid>
 #include <functional>
 
 namespace app {
@@ -101,10 +105,30 @@ std::unique_ptr<QObject> mainScene(AppHost& host) {
     return root;
 }
 
+// Makes the picture's player an account on the local server, as a player signed in has, so
+// that the scene's saves are taken. Waits for the answer, which the channel's time-out bounds.
+void signUpForPicture(account::AccountServices& accounts, const QString& name) {
+    account::SaveManager& saves = accounts.saveManager();
+    saves.Username = name;
+    // A throwaway account on the picture's own database: any password will do.
+    saves.Password = account::playerToken(QUuid::createUuid().toString());
+    account::RequestChannel channel(accounts.server(), QStringLiteral("PictureSignUp"),
+                                    QStringLiteral("addPlayer"), nullptr);
+    bool answered = false;
+    QObject::connect(&channel, &account::RequestChannel::completed, [&] { answered = true; });
+    if (!channel.send({{"playerName", saves.Username},
+                       {"playerToken", saves.Password},
+                       {"playerEmail", QStringLiteral("showcase@example.com")}}))
+        return;
+    while (!answered)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+}
+
 // A main scene back from three hours away, with the welcome-back panel up: the picture of
-// that panel and of the save banner.
+// that panel, with the save after the load taken.
 std::unique_ptr<QObject> welcomeBackScene(AppHost& host) {
     account::AccountServices& accounts = host.accounts();
+    signUpForPicture(accounts, QStringLiteral("Showcase"));
     QJsonObject record = account::newPlayerRecord();
     record[QStringLiteral("Username")] = QStringLiteral("Showcase");
     record[QStringLiteral("TimeSince")] = host.services().clock.unixTime() - 3 * 3600 - 420;

@@ -21,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -39,16 +40,20 @@ private:
     qint64 elapsed_ = 0;
 };
 
-// The login screen asks the server for the world record as it opens, and a player sees the
-// screen its answer leaves (the message of the day, sign-in enabled), not "Contacting
-// Server". So the picture of that scene waits for the answer, which the channel's own
-// time-out bounds; the limit here only keeps a broken build from hanging.
-void awaitWorldReply(QObject* sceneRoot) {
-    auto* root = qobject_cast<engine::Node*>(sceneRoot);
-    auto* world = root ? root->find<account::RequestChannel>(QStringLiteral("GetTime")) : nullptr;
+// A scene's requests go to the local server, and a player sees the screen its answers leave
+// (the login screen's message of the day, a save banner's outcome), however fast this machine
+// answers. So the picture waits for every request in flight before each frame; the channels'
+// own time-out bounds that, and the limit here only keeps a broken build from hanging.
+void awaitAnswers(QObject* sceneRoot) {
+    if (!sceneRoot) return;
+    const auto busy = [sceneRoot] {
+        const auto channels = sceneRoot->findChildren<account::RequestChannel*>();
+        return std::any_of(channels.begin(), channels.end(),
+                           [](const account::RequestChannel* c) { return c->busy(); });
+    };
     QElapsedTimer waited;
     waited.start();
-    while (world && world->busy() && waited.elapsed() < 60'000)
+    while (busy() && waited.elapsed() < 60'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -132,8 +137,9 @@ int main(int argc, char** argv) {
     window->resize(size);
     window->show();
     // The picture of the contacting overlay is taken while the server is still silent.
-    if (scene != u"login-contacting") awaitWorldReply(host.scenes().root());
+    const bool awaits = scene != u"login-contacting";
     for (int i = 0; i < frames; ++i) {
+        if (awaits) awaitAnswers(host.scenes().root());
         loop.advance(1);
         driver.step();
         QCoreApplication::processEvents();

@@ -185,11 +185,16 @@ void BonesGame::_on_button_7_pressed() {
     addToAmount(10000000000.0);
 }
 
+bool BonesGame::gameGoesOn() const {
+    return Game->visible() && CanRoll == 0;
+}
+
 void BonesGame::_on_button_pressed() {
     const qint64 amount = qint64(SpinBox->value());
     // A program press runs on the disabled button too: no stake, or one the gold no longer
-    // covers, starts no game.
-    if (amount <= 0 || amount > root_.Gold) return;
+    // covers, starts no game; nor does a second press while a game is under way, which
+    // would take a second stake and drop the first pot.
+    if (Game->visible() || amount <= 0 || amount > root_.Gold) return;
     WindfallChanceTemp = WindfallChance;
     root_.Gold -= amount;
     Pot = std::max<qint64>(amount, 5);
@@ -201,7 +206,8 @@ void BonesGame::_on_button_pressed() {
 }
 
 void BonesGame::_on_roll_again_button_pressed() {
-    throwDice();
+    // Dice thrown outside a game would lock for the next one before its stake.
+    if (gameGoesOn()) throwDice();
 }
 
 void BonesGame::throwDice() {
@@ -217,6 +223,8 @@ qint64 BonesGame::winnings() const {
 }
 
 void BonesGame::_on_cash_out_button_pressed() {
+    // Once a game: a second press after the first has ended it pays and saves nothing.
+    if (!gameGoesOn()) return;
     qint64 factor = 1;
     if (root_.ActivePet == u"Leprechaun" && root_.petChance(2)) {
         factor = 2;

@@ -91,7 +91,9 @@ public:
     void _on_button_pressed();
     void _on_roll_again_button_pressed();
     void _on_cash_out_button_pressed();
-    void _on_end_game_button_pressed() { ResetGame(); }
+    void _on_end_game_button_pressed() {
+        if (Game->visible()) ResetGame();
+    }
     void _on_spin_box_value_changed(double value);
     // The amount buttons: the largest stake, and stakes added in steps of ten.
     void _on_button_2_pressed();
@@ -114,6 +116,8 @@ public:
     qint64 winnings() const;
 
 private:
+    // A game is on screen and has not ended in a bust or a jackpot.
+    bool gameGoesOn() const;
     void addToAmount(double amount);
     void throwDice();
     void frameUpdate();

@@ -125,6 +125,9 @@ QString Bosses::bossName() const {
 }
 
 void Bosses::chooseBoss(int k) {
+    // The list's buttons outlive the hidden list: one boss at a time, and a spawn under
+    // way keeps its countdown.
+    if (Spawning != 0) return;
     const BossInfo& boss = bossRoster().at(k - 1);
     CurrentBoss = k;
     qint64 trophies = 0;
@@ -156,6 +159,12 @@ void Bosses::_on_spawn_boss_pressed() {
 }
 
 void Bosses::_on_cancel_spawn_pressed() {
+    // Only a spawn is cancelled: a ready boss or a fight is not dropped from the hidden
+    // spawning view.
+    if (Spawning == 1) clearSpawn();
+}
+
+void Bosses::clearSpawn() {
     StartBar = 0;
     CurrentBar = 0;
     CurrentBoss = 0;
@@ -164,7 +173,7 @@ void Bosses::_on_cancel_spawn_pressed() {
 
 void Bosses::repairLoadedSpawn() {
     if (Spawning == 0 || currentInfo()) return;
-    _on_cancel_spawn_pressed();
+    clearSpawn();
     MaxBar = 0;
     NumberOfIcons = 0;
 }
@@ -249,6 +258,13 @@ void Bosses::resetForAscension() {
     Repeating = 0;
     Spawning = 0;
     CurrentBoss = 0;
+    // A fight under way ends here without its kill: its pause of the event timer and its
+    // sequence end with it.
+    root_.holds().release(core::HoldOwner::BossFight, {core::Held::EventTimer});
+    BossIconTimer->stop();
+    ChosenSigils.clear();
+    JustLit = 0;
+    drawSigilsDark();
 }
 
 } // namespace challenges

@@ -112,7 +112,8 @@ public:
     void _on_toxicon_button_pressed() { chooseBoss(11); }
     void _on_the_first_button_pressed() { chooseBoss(12); }
     void _on_spawn_boss_pressed();
-    // A new run after an ascension: three lives, no boss spawning, chosen or repeating.
+    // A new run after an ascension: three lives, no boss spawning, chosen, repeating or
+    // being fought.
     void resetForAscension();
     // After a load: a spawn, ready boss or fight of a boss outside the roster goes back to
     // no spawn, as a cancel leaves it, so the list of bosses shows again.
@@ -147,6 +148,8 @@ public:
 
 private:
     void chooseBoss(int k);
+    // What a cancel clears: no boss chosen, nothing spawning.
+    void clearSpawn();
     void countdown();
     void layout();
     QString bossName() const;

@@ -119,6 +119,9 @@ qint64* RitualSigil::resourceOf(const QString& type) const {
 }
 
 void RitualSigil::_on_collect_sigil_pressed() {
+    // The tap button outlives the sigil's stay: off screen there is nothing to tap, so a
+    // second tap in the frame of the first, or one during the wait, pays or costs nothing.
+    if (position() == kOffScreen) return;
     const qint64 reward = root_.Power * 50;
     const qint64 waste = root_.Mana / 10;
     core::LootLog& log = root_.lootLog();

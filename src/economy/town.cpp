@@ -44,6 +44,8 @@ Town::Town(core::GameManager& root, engine::Node* canvas)
     connect(Button3, &engine::Button::pressed, this, &Town::_on_button_3_pressed);
     connect(TownRefreshTimer, &engine::Timer::timeout, this, &Town::_on_town_refresh_timer_timeout);
     connect(NameTownCallout, &engine::Button::pressed, this, &Town::_on_name_town_callout_pressed);
+    // An opener on the main screen like the shortcut buttons: it stops with them.
+    root.holds().attach(core::Held::Shortcuts, NameTownCallout);
     root.loop().onFrame(this, [this](double) { frameUpdate(); });
 }
 

@@ -163,6 +163,10 @@ void TheWheel::_on_animation_player_animation_finished(const QString& anim_name)
     SkipAnimation(prize);
 }
 
+void TheWheel::settleSpin() {
+    AnimationPlayer->finish();
+}
+
 void TheWheel::SkipAnimation(const QString& Prize) {
     if (Prize == u"Town") {
         cutTownPrices(root_, 0.95);

@@ -46,6 +46,9 @@ public:
     // or "Pet".
     void SkipAnimation(const QString& Prize);
     void _on_animation_player_animation_finished(const QString& anim_name);
+    // A spin whose animation still runs pays out now (the game is being left): its token is
+    // spent and saved already, so the prize goes into the same record.
+    void settleSpin();
     void _on_buy_spin_button_pressed();
     void _on_switch_wheel_button_pressed();
     void _on_play_wheel_anim_toggled(bool button_pressed);

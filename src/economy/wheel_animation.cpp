@@ -74,6 +74,12 @@ void WheelAnimation::play(const QString& name) {
     emit playingChanged();
 }
 
+void WheelAnimation::finish() {
+    if (!playing_) return;
+    elapsed_ = frames_ - 1;
+    step();
+}
+
 void WheelAnimation::step() {
     if (!playing_) return;
     ++elapsed_;

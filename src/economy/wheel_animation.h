@@ -42,6 +42,8 @@ public:
     // Starts the named animation from where the wheel stands. An animation of no prize
     // kind ends at once, the wheel unmoved.
     void play(const QString& name);
+    // Ends the animation under way at once, where it would have settled, and reports it.
+    void finish();
     int length() const { return frames_; }
 
 signals:

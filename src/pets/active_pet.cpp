@@ -1,6 +1,7 @@
 #include "pets/active_pet.h"
 
 #include "core/game_manager.h"
+#include "core/holds.h"
 #include "shell/navigation.h"
 
 #include <QHash>
@@ -64,6 +65,8 @@ PetBounce::PetBounce(core::GameManager& root, engine::Node* parent)
       Button(new engine::Button(QStringLiteral("Button"), this)), root_(root) {
     Button->setDisabled(true);
     connect(Button, &engine::Button::pressed, this, &PetBounce::_on_button_pressed);
+    // It leads to its panel like the shortcut buttons, and stops with them.
+    root_.holds().attach(core::Held::Shortcuts, Button);
     root_.loop().onFrame(this, [this](double) { frameUpdate(); });
 }
 

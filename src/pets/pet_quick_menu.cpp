@@ -1,6 +1,7 @@
 #include "pets/pet_quick_menu.h"
 
 #include "core/game_manager.h"
+#include "core/holds.h"
 #include "pets/pet_roster.h"
 #include "pets/pets_panel.h"
 #include "shell/navigation.h"
@@ -90,6 +91,8 @@ PetQuickMenu::PetQuickMenu(core::GameManager& root, Pets& pets, engine::Node* pa
     EditBtn->setText(QStringLiteral("Edit"));
     connect(Button, &engine::Button::pressed, this, &PetQuickMenu::_on_button_pressed);
     connect(EditBtn, &engine::Button::pressed, this, &PetQuickMenu::_on_edit_btn_pressed);
+    // The edit button opens the pets panel like the shortcut buttons, and stops with them.
+    root_.holds().attach(core::Held::Shortcuts, EditBtn);
     for (int slot = 0; slot < Pets::kFavouriteSlots; ++slot) {
         auto* filler = new engine::Control(QStringLiteral("slotfiller%1").arg(slot), this);
         SlotFillers.append(filler);
@@ -126,8 +129,14 @@ void PetQuickMenu::_on_button_pressed() {
 }
 
 void PetQuickMenu::_on_edit_btn_pressed() {
-    if (auto* navigation = root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation")))
-        navigation->SwitchMenus(&pets_);
+    if (auto* navigation =
+            root_.canvas()->require<shell::Navigation>(QStringLiteral("Navigation"))) {
+        // Through the Pets entry, as the pet on the stage opens the panel: the panel comes
+        // with the owned pets' buttons opened, also when this is its first opening. The
+        // entry's own menu toggle is undone so the side menu stays as it was.
+        navigation->PetsButton->press();
+        navigation->toggle_menu();
+    }
     pets_.FavButton->press();
     pets_.EditFavs->press();
     pets_.FavouritePets->show();

@@ -2,6 +2,7 @@
 
 #include "core/character_stats.h"
 #include "core/game_manager.h"
+#include "core/holds.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "shell/navigation.h"
@@ -314,6 +315,8 @@ SteedIcon::SteedIcon(core::GameManager& root, engine::Node* parent)
       Button(new engine::Button(QStringLiteral("Button"), this)), root_(root) {
     hide();
     connect(Button, &engine::Button::pressed, this, &SteedIcon::_on_button_pressed);
+    // It leads to its panel like the shortcut buttons, and stops with them.
+    root_.holds().attach(core::Held::Shortcuts, Button);
     root_.loop().onFrame(this, [this](double) { frameUpdate(); });
 }
 

@@ -236,3 +236,30 @@ TEST_F(BonesTest, AWindfallOfFiveMinutesCountsDownAndEndsAtTheSixthReminder) {
                      "\n[color=gold]Windfall ended[/color]");
     EXPECT_EQ(game.WindfallMultiplier, 1);
 }
+
+// The buy-in, cash-out and end-game buttons stay in the model while their view is hidden:
+// a second press in the frame of the first, or a press on the hidden view, must neither take
+// a second stake nor pay or save a second time.
+TEST_F(BonesTest, AGameTakesOneStakeAndEndsOnce) {
+    scene.advance();
+    game.SpinBox->setValue(100); // power 10 allows 100
+    scene.advance();
+    queueThrow(9);
+    game.Button->click();
+    game.Button->click(); // the same frame: the buy-in view is gone
+    EXPECT_EQ(root.Gold, 100000 - 100);
+    EXPECT_EQ(game.Pot, 100);
+    land({Gold, Gold, Gold, Red, Red, Red, Red, Red, Blank});
+    scene.advance();
+
+    game.CashOutButton->click();
+    EXPECT_EQ(root.Gold, 100000 - 100 + 60);
+    root.lootLog().setText(QString());
+    for (engine::Button* b : {game.CashOutButton, game.EndGameButton, game.RollAgainButton})
+        b->click();
+    scene.advance();
+    EXPECT_EQ(root.Gold, 100000 - 100 + 60);
+    EXPECT_EQ(log(), "");
+    EXPECT_TRUE(game.BuyIn->visible());
+    EXPECT_EQ(game.DiceRolling, 0);
+}

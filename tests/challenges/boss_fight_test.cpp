@@ -1,5 +1,6 @@
 // The sigil memory fight: the get-ready pause, the shown sequence, taps, hits and defeats.
 #include "boss_scene.h"
+#include "challenges/crucible.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "engine/rich_label.h"
@@ -178,4 +179,25 @@ TEST(BossFight, DamageFilterOffHidesHitsButNotTheDefeat) {
     s.advance();
     EXPECT_FALSE(s.log().contains("Dealt"));
     EXPECT_TRUE(s.log().contains("Defeated by Snorg"));
+}
+
+// An ascension in the middle of a fight ends the fight: its pause of the event timer and its
+// sigils go with it, so the new run is not left waiting for a kill that cannot come.
+TEST(BossFight, AnAscensionEndsTheFightWithItsPause) {
+    FightScene s;
+    s.showSequence({1, 2});
+    ASSERT_EQ(s.bosses().Repeating, 1);
+    for (auto& slot : s.root().Slots)
+        slot.second = 16777216;
+    s.root().crucible().WhichDemand = 13;
+    s.rng().fallBackTo(7);
+    s.advance();
+    s.root().crucible().AscendButton->click();
+    s.root().crucible().YesAscend->click();
+    s.advance();
+    EXPECT_EQ(s.bosses().Spawning, 0);
+    EXPECT_FALSE(s.root().holds().holds(core::HoldOwner::BossFight, core::Held::EventTimer));
+    EXPECT_FALSE(s.root().randomEvent().RandomEventTimer->paused());
+    EXPECT_FALSE(s.bosses().BossIconTimer->running());
+    EXPECT_TRUE(s.bosses().ChosenSigils.isEmpty());
 }

@@ -226,3 +226,34 @@ TEST(BossSpawn, CancellingReturnsToTheListWithNothingChosen) {
     EXPECT_FALSE(shown(s, "Canvas/CharacterStats/BossLabel"));
     EXPECT_EQ(text(s, "Canvas/Bosses/Label2"), "Boss Kills: 0");
 }
+
+// The list and the cancel button stay in the model while their views are hidden: a press on
+// them while a boss is under way neither restarts its spawn nor drops a ready boss or a fight
+// (whose pause of the event timer only its kill gives back).
+TEST(BossSpawn, ABossUnderWayIsNotRestartedOrDroppedFromItsHiddenButtons) {
+    BossScene s;
+    challenges::Bosses& b = s.bosses();
+    auto& cancel = s.find<engine::Button>("Canvas/Bosses/BossSpawner/CancelSpawn");
+    s.chooseSnorg();
+    const double readyAt = b.MaxBar;
+    s.clock().advance(30);
+    s.advance();
+    s.listButton("RatKingButton").click();
+    EXPECT_EQ(b.MaxBar, readyAt);
+
+    // Both hidden buttons pressed: the boss stays in the state it was in.
+    auto pressBoth = [&](qint64 state) {
+        ASSERT_EQ(b.Spawning, state);
+        cancel.click();
+        s.listButton("RatKingButton").click();
+        s.advance();
+        EXPECT_EQ(b.Spawning, state);
+        EXPECT_EQ(b.CurrentBoss, 1);
+    };
+    s.clock().advance(31);
+    s.advance();
+    pressBoth(2);
+    s.find<engine::Button>("Canvas/Bosses/FaceBoss").click();
+    pressBoth(3);
+    s.rng().expectAllUsed();
+}

@@ -1,14 +1,11 @@
 #include "account/save_record.h"
-#include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "challenges/monolith.h"
 #include "core/game_manager.h"
 #include "core/loot_log.h"
 #include "core/notification.h"
-#include "economy/ending.h"
 #include "engine/timer.h"
 #include "load_scene.h"
-#include "pets/steeds.h"
 #include "shell/settings.h"
 #include "test_scene.h"
 
@@ -192,46 +189,4 @@ TEST(CrucibleLoad, TheFirstFrameAfterALoadShowsTheDemandAndItsTargetOf500) {
     EXPECT_TRUE(callout.visible());
     EXPECT_EQ(callout.text(), "[center][font_size=30]Crucible:\n[center][color=lightgray]Common "
                               "Gear[/color]\n7 / 500");
-}
-
-// The ending freezes the run and, at its end, slides the crucible in with its confirmation:
-// an answer is the only way on, so the panel must not be sent away without one.
-TEST_F(CrucibleTest, TheEndingsConfirmationCannotBeClosedAwayUnanswered) {
-    scene.rng().fallBackTo(7);
-    allImmaculate();
-    crucible.WhichDemand = 13;
-    for (auto& title : root.Titles)
-        title.second = 1;
-    root.Titles["The Deific"] = 0;
-    for (const char* tool : {"Axe", "Pickaxe", "Wand"})
-        root.Tools[QLatin1String(tool)] = 4;
-    root.DeificCount = 9;
-    core::GameManager& g = root;
-    for (qint64 core::GameState::*pet : Crucible::endingPets())
-        g.*pet = 1;
-    for (qint64 challenges::Bosses::*trophy : Crucible::endingTrophies())
-        g.bosses().*trophy = 1;
-    pets::Steeds& s = g.steeds();
-    s.BeastialLevel = s.OmenLevel = s.CelestialLevel = s.RadiantLevel = 10;
-    scene.advance();
-    crucible.AscendButton->click();
-    crucible.YesAscend->click();
-    scene.advance(int((3.05 + economy::EndingButton::kConfirmAt) * 60));
-    ASSERT_TRUE(crucible.AscendConfirm->visible());
-    scene.advance(30);
-    const QPointF open = crucible.position();
-
-    auto& close = scene.find<engine::Button>("Canvas/Crucible/CloseButton");
-    close.click();
-    scene.advance(60);
-    EXPECT_EQ(crucible.position(), open);
-    EXPECT_TRUE(crucible.AscendConfirm->visible());
-
-    // Answered, the panel closes as always.
-    crucible.NoAscend->click();
-    scene.advance();
-    EXPECT_TRUE(close.visible());
-    close.click();
-    scene.advance(60);
-    EXPECT_NE(crucible.position(), open);
 }

@@ -145,6 +145,31 @@ TEST_F(RitualsTest, AWrongSigilWastesATenthOfTheMana) {
     EXPECT_TRUE(log().endsWith("\n[color=pink]Wasted 9 Mana[/color]"));
 }
 
+// The tap button stays in the model while the sigil is off screen: a second tap in the
+// frame of the first, or one during the wait for the next sigil, finds no sigil there.
+TEST_F(RitualsTest, ASigilIsCollectedOnceAndOnlyWhileItIsOnScreen) {
+    struct Case {
+        const char* shown;
+        qint64 herbs, mana;
+    };
+    for (const Case& c : {Case{"Herb", 500, 100}, Case{"Gold", 0, 90}}) {
+        SCOPED_TRACE(c.shown);
+        root.Herbs = 0;
+        root.Mana = 100;
+        sigilOnScreen(c.shown);
+        sigil.CollectSigil->click();
+        sigil.CollectSigil->click();
+        scene.rng().expect(30, 180, 60);
+        scene.advance();
+        ASSERT_EQ(sigil.Shown, 1);
+        sigil.CollectSigil->click();
+        EXPECT_EQ(root.Herbs, c.herbs);
+        EXPECT_EQ(root.Mana, c.mana);
+        rituals.DisableRitualButton->click();
+        scene.rng().expectAllUsed();
+    }
+}
+
 TEST_F(RitualsTest, ASigilLeftAfterTheRitualStopsGivesAndCostsNothing) {
     sigilOnScreen("Herb");
     rituals.DisableRitualButton->click();

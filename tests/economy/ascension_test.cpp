@@ -69,6 +69,16 @@ struct AscensionTest : ::testing::Test {
 
     void seconds(double s) { scene.advance(int(s * kFps + 0.5)); }
 
+    // A grind press fills the bar (a weak hand, so that one grind shows on it).
+    void expectAGrindFillsTheBar() {
+        for (auto& slot : root.Slots)
+            slot.second = 1;
+        scene.advance();
+        root.Progress = 0;
+        root.grindButton().click();
+        EXPECT_GT(root.Progress, 0);
+    }
+
     void yes() {
         crucible.AscendButton->click();
         ASSERT_TRUE(crucible.AscendConfirm->visible());
@@ -445,6 +455,11 @@ TEST_F(AscensionTest, DuringTheFreezeNoKeyOrShortcutOpensAnything) {
             EXPECT_TRUE(b->disabled()) << b->name().toStdString();
             b->click();
         }
+        // The call-out of a town still to be named leads to the town like the shortcuts.
+        auto& callout = fresh.find<engine::Button>("Canvas/NameTownCallout");
+        EXPECT_TRUE(callout.visible());
+        EXPECT_TRUE(callout.disabled());
+        callout.click();
         fresh.advance(30);
         EXPECT_FALSE(anyPanelOpen(fresh));
         auto& n = fresh.find<shell::Navigation>("Canvas/Navigation");
@@ -503,13 +518,7 @@ TEST_F(AscensionTest, NoAfterTheEndingGivesBackTheGrindTheMenuAndTheTown) {
     seconds(0.3);
     EXPECT_EQ(root.logButton().position(), QPointF(280, 960));
     EXPECT_TRUE(scene.find<shell::KeyHandler>("KeyHandler").keyDown(Qt::Key_M));
-    // A weak hand, so that one grind shows on the bar.
-    for (auto& slot : root.Slots)
-        slot.second = 1;
-    scene.advance();
-    root.Progress = 0;
-    root.grindButton().click();
-    EXPECT_GT(root.Progress, 0);
+    expectAGrindFillsTheBar();
     EXPECT_EQ(root.DeificCount, 9);
 }
 
@@ -527,12 +536,7 @@ TEST_F(AscensionTest, NoAfterASkippedEndingPutsTheGrindButtonsBackInPlaceOfTheSk
     EXPECT_FALSE(ending.SkipEndingButton->visible());
     EXPECT_TRUE(root.grindButton().visible());
     EXPECT_TRUE(root.autoGrinder().visible());
-    for (auto& slot : root.Slots)
-        slot.second = 1;
-    scene.advance();
-    root.Progress = 0;
-    root.grindButton().click();
-    EXPECT_GT(root.Progress, 0);
+    expectAGrindFillsTheBar();
     // The ascension stays within reach: the crucible's own button, and the ending's chain.
     EXPECT_FALSE(crucible.AscendButton->disabled());
     seconds(EndingButton::kConfirmAt);
@@ -553,4 +557,29 @@ TEST_F(AscensionTest, AnEventClosedDuringTheFreezeLeavesTheFreeze) {
     EXPECT_TRUE(root.grindButton2().disabled());
     EXPECT_TRUE(root.townTimer().paused());
     EXPECT_TRUE(scene.find<shell::Navigation>("Canvas/Navigation").MenuButton->disabled());
+}
+
+// The ending freezes the run and, at its end, slides the crucible in with its confirmation:
+// an answer is the only way on, so the panel must not be sent away without one.
+TEST_F(AscensionTest, TheEndingsConfirmationCannotBeClosedAwayUnanswered) {
+    completeEverything(root);
+    yes();
+    seconds(3.05 + EndingButton::kConfirmAt);
+    ASSERT_TRUE(crucible.AscendConfirm->visible());
+    seconds(0.5);
+    const QPointF open = crucible.position();
+
+    auto& close = scene.find<engine::Button>("Canvas/Crucible/CloseButton");
+    close.click();
+    seconds(1);
+    EXPECT_EQ(crucible.position(), open);
+    EXPECT_TRUE(crucible.AscendConfirm->visible());
+
+    // Answered, the panel closes as always.
+    crucible.NoAscend->click();
+    scene.advance();
+    EXPECT_TRUE(close.visible());
+    close.click();
+    seconds(1);
+    EXPECT_NE(crucible.position(), open);
 }

@@ -1,8 +1,11 @@
+#include "challenges/crucible.h"
+#include "core/holds.h"
 #include "engine/tab_container.h"
 #include "pets/active_pet.h"
 #include "pets/pet_quick_menu.h"
 #include "pets/pet_roster.h"
 #include "pets/pets_panel.h"
+#include "pets/steeds.h"
 #include "shell/navigation.h"
 #include "test_scene.h"
 
@@ -302,6 +305,27 @@ TEST_F(QuickMenuTest, EditButtonOpensThePanelOnTheEditor) {
     EXPECT_EQ(shownFavourites(), QStringList({"ToadButton", "ImpButton"}));
 }
 
+TEST_F(QuickMenuTest, PanelOpenedFromTheEditButtonShowsTheOwnedPetsAsTheMenuDoes) {
+    // The first opening of the pets panel since the scene started, from the quick menu.
+    root.Imp = 1;
+    panel.FavPets = {"Imp", "", "", "", ""};
+    scene.advance();
+    const qint64 menuOpened = navigation.opened;
+    menu.EditBtn->click();
+    scene.advance(kSlideFrames);
+    ASSERT_EQ(panel.position(), kPanelOpen);
+    panel._on_finish_editing_pressed();
+    panel._on_close_favs_pressed();
+    // The owned pet's button answers taps and wears its picture; the one not owned is locked.
+    EXPECT_FALSE(listButton("Imp").disabled());
+    EXPECT_EQ(listButton("Imp").icon(), "assets/pets/temppets/imp.png");
+    EXPECT_TRUE(listButton("Imp").find<engine::Control>("PetInfoButton")->visible());
+    EXPECT_TRUE(listButton("Toad").disabled());
+    // No ascension pet, no Ascension tab; the side menu as it was.
+    EXPECT_TRUE(panel.QuestContainer2->tabHidden(pets::Pets::kAscensionTab));
+    EXPECT_EQ(navigation.opened, menuOpened);
+}
+
 namespace {
 
 struct PetBounceTest : PetsTest {
@@ -365,6 +389,41 @@ TEST_F(PetBounceTest, TapOpensThePetsPanelEvenWhileTheEntryIsLockedAndKeepsTheMe
     EXPECT_EQ(panel.position(), kPanelOpen);
     EXPECT_FALSE(listButton("Stranger").disabled());
     EXPECT_EQ(navigation.opened, menuBefore);
+}
+
+TEST_F(PetBounceTest, OpenersOnTheMainScreenStopDuringTheFreeze) {
+    // The pet on the stage, the steed's badge and the quick menu's edit button lead to their
+    // panels like the shortcut buttons, and stop with them while an ascension freezes the run.
+    root.Toad = 1;
+    root.ActivePet = "Toad";
+    root.OmenMount = 1;
+    root.ActiveMount = "Omen";
+    panel.FavPets = {"Toad", "", "", "", ""};
+    for (auto& slot : root.Slots)
+        slot.second = 16777216;
+    root.crucible().WhichDemand = 13;
+    scene.advance();
+    root.crucible().AscendButton->click();
+    root.crucible().YesAscend->click();
+    scene.advance(60);
+    ASSERT_TRUE(root.holds().isHeld(core::Held::Shortcuts));
+
+    auto& icon = scene.find<pets::SteedIcon>("Canvas/SteedIcon");
+    pets::PetQuickMenu& quick = panel.quickMenu();
+    for (engine::Button* opener : {sprite.Button, icon.Button, quick.EditBtn}) {
+        EXPECT_TRUE(opener->disabled()) << opener->name().toStdString();
+        opener->click();
+    }
+    scene.advance(kSlideFrames);
+    EXPECT_NE(panel.position(), kPanelOpen);
+    EXPECT_NE(root.steeds().position(), kPanelOpen);
+    EXPECT_FALSE(panel.FavouritePets->visible());
+    EXPECT_EQ(navigation.opened, 0);
+
+    // Their holds go with the freeze's.
+    root.holds().releaseAll(core::HoldOwner::AscensionFreeze);
+    scene.advance();
+    EXPECT_FALSE(sprite.Button->disabled() || icon.Button->disabled() || quick.EditBtn->disabled());
 }
 
 #include "pets_panel_test.moc"
