@@ -30,6 +30,11 @@ Item {
             GradientStop { position: 1; color: "#16121b" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Text {
         x: 24
         y: 14

@@ -29,6 +29,11 @@ Item {
             GradientStop { position: 1; color: "#12161a" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14

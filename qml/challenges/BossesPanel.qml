@@ -34,6 +34,11 @@ Item {
             GradientStop { position: 1; color: "#140d12" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     // Two blades turning below the list.
     PanelBlade { model: view.m.find("Blade") }
     PanelBlade { model: view.m.find("Blade2") }

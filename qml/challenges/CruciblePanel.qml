@@ -27,6 +27,11 @@ Item {
             GradientStop { position: 1; color: "#120e1a" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14

@@ -28,6 +28,11 @@ Item {
             GradientStop { position: 1; color: "#140e16" }
         }
     }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: view.m
+    }
     Image {
         x: 22
         y: 14

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brimvale.App
+import "../shell"
 
 // The settings panel: particles, vibration, pop-ups, holiday visuals and sounds, the
 // window's aspect mode, the loot-log filters and, behind a button, the easter eggs. Parked
@@ -28,6 +29,11 @@ Item {
             GradientStop { position: 0; color: "#2a2231" }
             GradientStop { position: 1; color: "#16121b" }
         }
+    }
+
+    // Presses on the panel stop here.
+    EatInputs {
+        panel: panel.m
     }
     Text {
         x: 24

@@ -1,10 +1,13 @@
 // The shortcuts and a panel's close button through the real window: keys and clicks reach
 // the models the way a player's do.
 #include "core/game_manager.h"
+#include "engine/button.h"
 #include "engine/line_edit.h"
 #include "shell/navigation.h"
 #include "shell/shortcuts.h"
 #include "window_fixture.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -100,5 +103,41 @@ TEST_F(Window, AFieldGivesTheKeysBackWhenItsPanelCloses) {
         EXPECT_EQ(panel("Map").position(), kOpen);
         QTest::keyClick(window, Qt::Key_Escape);
         frames(30);
+    }
+}
+
+// A tap on a blank part of an open panel of the menu stays on the panel: the grind button that
+// the panel covers does not take it. (The pets' and quests' panels have a test of their own.)
+TEST_F(Window, ABlankPartOfAPanelKeepsItsPressFromTheGrindButtonBeneath) {
+    auto& game = *qobject_cast<core::GameManager*>(&root());
+    QSignalSpy grinds(&game.grindButton(), &engine::Button::pressed);
+    const auto tapAt = [this](QPointF at) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        frames(12);
+    };
+    tapAt({240, 800});
+    ASSERT_EQ(grinds.count(), 1) << "the point itself is on the grind button";
+    struct Case {
+        const char* panel;
+        QPointF blank; // over the grind button, where the panel shows nothing to press
+    };
+    const Case cases[] = {
+        {"Alchemy", {165, 800}},  {"Bosses", {240, 800}},   {"Charms", {300, 800}},
+        {"Crucible", {240, 800}}, {"Rituals", {100, 800}},  {"LeaderboardUI", {240, 800}},
+        {"Profile", {240, 800}},  {"Settings", {240, 800}}, {"TheWheel", {240, 800}},
+        {"Store", {240, 800}},    {"Map", {240, 800}},      {"Town", {240, 800}},
+        {"Bones", {240, 800}},    {"Dungeons", {240, 800}}, {"Gathering", {240, 800}},
+        {"Defence", {240, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        engine::Control& open = panel(QString::fromLatin1(c.panel));
+        nav().SwitchMenus(&open);
+        frames(30);
+        ASSERT_EQ(open.position(), kOpen);
+        grinds.clear();
+        tapAt(c.blank);
+        EXPECT_EQ(grinds.count(), 0) << "the grind button beneath took the press";
+        EXPECT_EQ(open.position(), kOpen);
     }
 }
