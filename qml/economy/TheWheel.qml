@@ -54,6 +54,9 @@ Item {
             GradientStop { position: 1; color: "#16121b" }
         }
     }
+    EatInputs {
+        panel: view.m
+    }
 
     // Presses on the panel stop here.
     EatInputs {

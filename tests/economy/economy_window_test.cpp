@@ -1,0 +1,60 @@
+// Through the real window (offscreen): the prize wheel takes the presses that land on its
+// panel, so nothing on the grind screen beneath it answers a tap on the wheel or its texts.
+#include "core/game_manager.h"
+#include "engine/button.h"
+#include "shell/navigation.h"
+#include "shell/shortcuts.h"
+#include "window_fixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QPointF kOpen{0, 180};
+
+class WheelWindow : public testing_support::WindowFixture {
+protected:
+    void SetUp() override {
+        showScene(QStringLiteral("shortcuts"));
+        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
+    }
+    core::GameManager& game() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
+    engine::Control& panel(const char* name) {
+        return *sceneRoot().find<engine::Control>(QStringLiteral("Canvas/") + QLatin1String(name));
+    }
+    void tapAt(QPointF at) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        frames(12);
+    }
+    QPointF centreOf(QObject* model) {
+        QQuickItem* item = itemFor(model);
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
+    }
+};
+
+} // namespace
+
+TEST_F(WheelWindow, TheWheelKeepsItsPressesFromTheScreenBeneath) {
+    core::GameManager& g = game();
+    auto* nav = sceneRoot().find<shell::Navigation>("Canvas/Navigation");
+    auto* shortcuts = sceneRoot().find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
+    ASSERT_NE(nav, nullptr);
+    ASSERT_NE(shortcuts, nullptr);
+    // Where the town's shortcut stands, before the wheel covers it.
+    const QPointF townShortcut = centreOf(shortcuts->TownButton);
+    ASSERT_FALSE(townShortcut.isNull());
+    QSignalSpy grinds(&g.grindButton(), &engine::Button::pressed);
+
+    WindowFixture::clickOn(nav->MenuButton);
+    frames(12);
+    WindowFixture::clickOn(nav->SeasonalButton);
+    frames(30);
+    ASSERT_EQ(panel("TheWheel").position(), kOpen);
+
+    // Below the spin button, over the grind button; and on the wheel, over the shortcut.
+    tapAt({240, 800});
+    EXPECT_EQ(grinds.count(), 0) << "the grind button beneath took the press";
+    tapAt(townShortcut);
+    EXPECT_NE(panel("Town").position(), kOpen) << "the town's shortcut beneath took the press";
+    EXPECT_EQ(panel("TheWheel").position(), kOpen);
+}
