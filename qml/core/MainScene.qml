@@ -68,15 +68,17 @@ Item {
     Item {
         id: aboveEmblems
         anchors.fill: parent
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && decorations.moving
-        // The picture has the pixels it covers in the window, so it looks as if drawn
-        // straight to the screen (the canvas is scaled to the window; app/Main.qml).
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && decorations.moving && aboveEmblems.onWholePixels
+        // The picture is drawn 1:1, so it looks as if drawn straight to the screen. That needs
+        // the screen to cover the whole window on whole pixels: not with the bars of "keep
+        // proportions" (app/Main.qml) or a window of fractional pixels; those draw as before.
+        readonly property real pixelRatio: Screen.devicePixelRatio
+        readonly property bool onWholePixels: AspectWindow.mode !== 1
+            && Number.isInteger(Window.width * aboveEmblems.pixelRatio)
+            && Number.isInteger(Window.height * aboveEmblems.pixelRatio)
         layer.textureSize: {
-            const dpr = Screen.devicePixelRatio
-            if (AspectWindow.mode !== 1) // it fills the window but in "keep proportions"
-                return Qt.size(Window.width * dpr, Window.height * dpr)
-            const fit = Math.min(Window.width / aboveEmblems.width, Window.height / aboveEmblems.height)
-            return Qt.size(aboveEmblems.width * fit * dpr, aboveEmblems.height * fit * dpr)
+            const ratio = aboveEmblems.pixelRatio
+            return Qt.size(Window.width * ratio, Window.height * ratio)
         }
 
         // The backdrops of the steed quests under way.
