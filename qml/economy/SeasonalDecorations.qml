@@ -10,18 +10,24 @@ import "../core"
 Item {
     id: deco
     property var seasonal: Scenes.root.find("Canvas/Seasonal")
+    readonly property var groups: [
+        { group: "Easter", icon: "assets/seasonal/easter/eastergg1.png", colour: "f4b6e0" },
+        { group: "Pride", icon: "assets/seasonal/pride/rainbow.png", colour: "c58cf0" },
+        { group: "Birthday", icon: "assets/seasonal/birthda/cake.png", colour: "8cc4f0" },
+        { group: "Halloween", icon: "assets/seasonal/halloween/candy.png", colour: "f0962a" },
+        { group: "Christmas", icon: "assets/seasonal/christmas/gift.png", colour: "5fcf7a" },
+        { group: "Chinese", icon: "assets/seasonal/chinese/dragon.png", colour: "e8533c" }
+    ]
+    // Whether emblems drift down the screen now: the month's group and its particles shown.
+    readonly property bool moving: deco.groups.some(g => {
+        const shown = deco.seasonal.find(g.group)
+        return shown.visible && shown.find("Particles").visible
+    })
 
     anchors.fill: parent
 
     Repeater {
-        model: [
-            { group: "Easter", icon: "assets/seasonal/easter/eastergg1.png", colour: "f4b6e0" },
-            { group: "Pride", icon: "assets/seasonal/pride/rainbow.png", colour: "c58cf0" },
-            { group: "Birthday", icon: "assets/seasonal/birthda/cake.png", colour: "8cc4f0" },
-            { group: "Halloween", icon: "assets/seasonal/halloween/candy.png", colour: "f0962a" },
-            { group: "Christmas", icon: "assets/seasonal/christmas/gift.png", colour: "5fcf7a" },
-            { group: "Chinese", icon: "assets/seasonal/chinese/dragon.png", colour: "e8533c" }
-        ]
+        model: deco.groups
         Item {
             id: group
             required property var modelData

@@ -98,9 +98,13 @@ TEST_F(EmblemMotion, HiddenEmblemsOrAnUnexposedWindowStopTheMoves) {
     ASSERT_GT(clock->phase(), 0);
 
     shell::Settings& settings = qobject_cast<core::GameManager*>(&sceneRoot())->settings();
+    // On a graphics card the screen above the emblems is kept as a picture while they move.
+    QQuickItem* decorations = clock->parentItem()->parentItem()->parentItem();
+    EXPECT_TRUE(decorations->property("moving").toBool());
     settings.EventParts = 0;
     run(1);
     ASSERT_FALSE(clock->isVisible());
+    EXPECT_FALSE(decorations->property("moving").toBool());
     moves.clear();
     run(60);
     EXPECT_EQ(moves.count(), 0);
@@ -109,6 +113,7 @@ TEST_F(EmblemMotion, HiddenEmblemsOrAnUnexposedWindowStopTheMoves) {
     particles().show();
     run(1);
     EXPECT_EQ(clock->phase(), 0);
+    EXPECT_TRUE(decorations->property("moving").toBool());
 
     run(40);
     window->hide();
