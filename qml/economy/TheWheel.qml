@@ -58,11 +58,6 @@ Item {
         panel: view.m
     }
 
-    // Presses on the panel stop here.
-    EatInputs {
-        panel: view.m
-    }
-
     Text {
         x: 24
         y: 14

@@ -1,5 +1,6 @@
 // Through the real window (offscreen): the prize wheel takes the presses that land on its
-// panel, so nothing on the grind screen beneath it answers a tap on the wheel or its texts.
+// panel, so nothing on the grind screen beneath it answers a tap on the wheel or its texts;
+// the town's call-out on the grind screen covers none of the screen's other figures.
 #include "core/game_manager.h"
 #include "engine/button.h"
 #include "shell/navigation.h"
@@ -12,7 +13,7 @@ namespace {
 
 const QPointF kOpen{0, 180};
 
-class WheelWindow : public testing_support::WindowFixture {
+class MainScreenWindow : public testing_support::WindowFixture {
 protected:
     void SetUp() override {
         showScene(QStringLiteral("shortcuts"));
@@ -34,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(WheelWindow, TheWheelKeepsItsPressesFromTheScreenBeneath) {
+TEST_F(MainScreenWindow, TheWheelKeepsItsPressesFromTheScreenBeneath) {
     core::GameManager& g = game();
     auto* nav = sceneRoot().find<shell::Navigation>("Canvas/Navigation");
     auto* shortcuts = sceneRoot().find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
@@ -57,4 +58,28 @@ TEST_F(WheelWindow, TheWheelKeepsItsPressesFromTheScreenBeneath) {
     tapAt(townShortcut);
     EXPECT_NE(panel("Town").position(), kOpen) << "the town's shortcut beneath took the press";
     EXPECT_EQ(panel("TheWheel").position(), kOpen);
+}
+
+TEST_F(MainScreenWindow, TheTownsCallOutLeavesTheCrucibleKeysAndShortcutsInSight) {
+    // The scene's player is in a dungeon with the crucible reached and no town name.
+    engine::Node& root = sceneRoot();
+    QQuickItem* callout = itemFor(root.find("Canvas/NameTownCallout"));
+    ASSERT_NE(callout, nullptr);
+    const QRectF at = callout->mapRectToScene(QRectF(0, 0, callout->width(), callout->height()));
+    const auto area = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QList<QPair<const char*, QQuickItem*>> others{
+        {"crucible", itemWith("callout", root.find("Canvas/CharacterStats/CrucibleCallout"))},
+        {"dungeon keys", itemWith("callout", root.find("Canvas/CharacterStats/DungeonKeyCallout"))},
+        {"keys", itemFor(root.find("Canvas/KeyButton"))},
+    };
+    auto* shortcuts = root.find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
+    for (engine::Button* b : {shortcuts->TownButton, shortcuts->GoldButton, shortcuts->BossButton,
+                              shortcuts->CrucibleButtonMS})
+        others.append({"a shortcut", itemFor(b)});
+    for (const auto& [name, item] : others) {
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(at.intersects(area(item))) << name;
+    }
 }
