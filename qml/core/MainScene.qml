@@ -70,15 +70,31 @@ Item {
         anchors.fill: parent
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && decorations.moving && aboveEmblems.onWholePixels
         // The picture is drawn 1:1, so it looks as if drawn straight to the screen. That needs
-        // the screen to cover the whole window on whole pixels: not with the bars of "keep
-        // proportions" (app/Main.qml) or a window of fractional pixels; those draw as before.
+        // the screen to lie on whole pixels of the window; where the fitting of the canvas
+        // (app/Main.qml) puts it between pixels, it draws as before.
         readonly property real pixelRatio: Screen.devicePixelRatio
-        readonly property bool onWholePixels: AspectWindow.mode !== 1
-            && Number.isInteger(Window.width * aboveEmblems.pixelRatio)
-            && Number.isInteger(Window.height * aboveEmblems.pixelRatio)
+        // Where the screen lies in the window, in the window's units.
+        readonly property rect onWindow: {
+            const w = Window.width
+            const h = Window.height
+            if (AspectWindow.mode !== 1) // stretched, or fitted to the width: all of the window
+                return Qt.rect(0, 0, w, h)
+            const fit = Math.min(w / aboveEmblems.width, h / aboveEmblems.height)
+            const fw = aboveEmblems.width * fit
+            const fh = aboveEmblems.height * fit
+            return Qt.rect((w - fw) / 2, (h - fh) / 2, fw, fh)
+        }
+        readonly property bool onWholePixels: {
+            const r = aboveEmblems.onWindow
+            return [r.x, r.y, r.width, r.height].every(v => {
+                const pixels = v * aboveEmblems.pixelRatio
+                return Math.abs(pixels - Math.round(pixels)) < 0.001
+            })
+        }
         layer.textureSize: {
+            const r = aboveEmblems.onWindow
             const ratio = aboveEmblems.pixelRatio
-            return Qt.size(Window.width * ratio, Window.height * ratio)
+            return Qt.size(Math.round(r.width * ratio), Math.round(r.height * ratio))
         }
 
         // The backdrops of the steed quests under way.
