@@ -1,6 +1,7 @@
 // The holiday emblems of the main screen in the real window (offscreen): they move with the
 // game's frames, 30 times a second, and no animation runs on the idle screen, so the window
 // draws only when an emblem moved.
+#include "app/aspect_window.h"
 #include "app/frame_clock.h"
 #include "core/game_manager.h"
 #include "economy/seasons.h"
@@ -127,4 +128,33 @@ TEST_F(EmblemMotion, HiddenEmblemsOrAnUnexposedWindowStopTheMoves) {
     run(1);
     EXPECT_EQ(moves.count(), 1);
     EXPECT_DOUBLE_EQ(clock->phase(), 51.0 / 480);
+}
+
+// On a graphics card the screen above the emblems is kept as one picture drawn 1:1, which
+// needs the screen on whole pixels of the window; the fitting of the canvas decides.
+TEST_F(EmblemMotion, ThePictureAboveTheEmblemsIsKeptOnlyOnWholePixels) {
+    showChristmas();
+    QQuickItem* decorations = clock->parentItem()->parentItem()->parentItem();
+    QQuickItem* above = nullptr;
+    for (QQuickItem* item : decorations->parentItem()->childItems())
+        if (item->property("onWholePixels").isValid()) above = item;
+    ASSERT_NE(above, nullptr);
+    const struct {
+        int mode;
+        QSize size;
+        bool whole;
+    } cases[] = {
+        {app::AspectWindow::KeepProportions, {405, 720}, true},  // a save's default, no bars
+        {app::AspectWindow::KeepProportions, {500, 720}, false}, // bars of 47.5 pixels
+        {app::AspectWindow::KeepProportions, {501, 720}, true},  // bars of 48
+        {app::AspectWindow::Stretch, {500, 720}, true},
+        {app::AspectWindow::KeepWidth, {405, 800}, true},
+    };
+    for (const auto& c : cases) {
+        host.aspect().setMode(c.mode);
+        window->resize(c.size);
+        run(1);
+        EXPECT_EQ(above->property("onWholePixels").toBool(), c.whole)
+            << "mode " << c.mode << ", " << c.size.width() << "x" << c.size.height();
+    }
 }
