@@ -15,18 +15,7 @@ const QPointF kOpen{0, 180};
 
 class MainScreenWindow : public testing_support::WindowFixture {
 protected:
-    void SetUp() override {
-        showScene(QStringLiteral("shortcuts"));
-        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
-    }
-    core::GameManager& game() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
-    engine::Control& panel(const char* name) {
-        return *sceneRoot().find<engine::Control>(QStringLiteral("Canvas/") + QLatin1String(name));
-    }
-    void tapAt(QPointF at) {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        frames(12);
-    }
+    void SetUp() override { showStartedScene(QStringLiteral("shortcuts")); }
     QPointF centreOf(QObject* model) {
         QQuickItem* item = itemFor(model);
         return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();

@@ -15,9 +15,8 @@ protected:
         frames(12);
     }
 
-    core::GameManager& root() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
-    events::RandomEvent& event() { return root().randomEvent(); }
-    QString log() { return root().lootLog().text(); }
+    events::RandomEvent& event() { return game().randomEvent(); }
+    QString log() { return game().lootLog().text(); }
 
     // Waits for the story to be told and the slide in to end, then clicks the option where
     // the player would.
@@ -33,7 +32,7 @@ protected:
 } // namespace
 
 TEST_F(EventWindow, EventsAskedForInQuickSuccessionAreEachAnsweredInTurn) {
-    core::GameManager& g = root();
+    core::GameManager& g = game();
     ASSERT_EQ(event().EventRunning, 2);
     // A boss kill finds the tenth Celestial shard and, in the same frame, a pet hit brings
     // the Beast King, while the timed event still waits.

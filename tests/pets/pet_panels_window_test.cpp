@@ -19,24 +19,10 @@ const QPointF kOpen{0, 180};
 
 class PetPanelsWindow : public testing_support::WindowFixture {
 protected:
-    void SetUp() override {
-        showScene(QStringLiteral("shortcuts"));
-        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
-    }
-
-    core::GameManager& game() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
-    shell::Navigation& nav() { return *sceneRoot().find<shell::Navigation>("Canvas/Navigation"); }
-    engine::Control& panel(const QString& name) {
-        return *sceneRoot().find<engine::Control>("Canvas/" + name);
-    }
+    void SetUp() override { showStartedScene(QStringLiteral("shortcuts")); }
 
     void clickOn(QObject* model) {
         WindowFixture::clickOn(model);
-        frames(12);
-    }
-    // A press where the player taps the screen, at a point of the window.
-    void tapAt(QPointF at) {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
         frames(12);
     }
     void openFromMenu(engine::Button* entry) {

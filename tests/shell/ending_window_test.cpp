@@ -18,17 +18,10 @@ const QPointF kOpen{0, 180};
 
 class EndingWindow : public testing_support::WindowFixture {
 protected:
-    void SetUp() override {
-        showScene(QStringLiteral("ending"));
-        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
-    }
+    void SetUp() override { showStartedScene(QStringLiteral("ending")); }
 
-    core::GameManager& root() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
-    engine::Control& panel(const char* name) {
-        return *root().find<engine::Control>(QStringLiteral("Canvas/") + QLatin1String(name));
-    }
     void click(const char* path) {
-        clickOn(root().find(QLatin1String(path)));
+        clickOn(game().find(QLatin1String(path)));
         frames(20);
     }
     void key(Qt::Key k) {
@@ -57,10 +50,10 @@ TEST_F(EndingWindow, TheFreezeHoldsThroughTheEndingAndNoGivesTheRunBack) {
     ASSERT_EQ(panel("Crucible").position(), kOpen);
     click("Canvas/Crucible/AscendButton");
     click("Canvas/Crucible/AscendConfirm/YesAscend");
-    challenges::Crucible& crucible = root().crucible();
+    challenges::Crucible& crucible = game().crucible();
     EXPECT_FALSE(crucible.AscendConfirm->visible());
     seconds(3.5);
-    auto& ending = *root().find<economy::EndingButton>(QStringLiteral("Canvas/EndingButton"));
+    auto& ending = *game().find<economy::EndingButton>(QStringLiteral("Canvas/EndingButton"));
     ASSERT_EQ(ending.EndingRunning, 1);
     ASSERT_FALSE(anyPanelOpen());
 
@@ -71,16 +64,16 @@ TEST_F(EndingWindow, TheFreezeHoldsThroughTheEndingAndNoGivesTheRunBack) {
                           "Canvas/GoldButton", "Canvas/TownButton", "Canvas/Navigation/MenuButton"})
         click(b);
     EXPECT_FALSE(anyPanelOpen());
-    EXPECT_EQ(root().find<shell::Navigation>(QStringLiteral("Canvas/Navigation"))->opened, 0);
-    root().Progress = 0;
+    EXPECT_EQ(game().find<shell::Navigation>(QStringLiteral("Canvas/Navigation"))->opened, 0);
+    game().Progress = 0;
     click("Canvas/GrindBox/GrindButton");
     // The enlarged log lies over the grind button, so that click was a tap on the log, which
     // the view answers once the double-tap time has passed. Let that time pass now, while the
     // ending holds the log; the model runs faster than the clock here, and the tap would
     // otherwise land after "No" and open the log over the grind button.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-    EXPECT_EQ(root().Progress, 0);
-    EXPECT_TRUE(root().townTimer().paused());
+    EXPECT_EQ(game().Progress, 0);
+    EXPECT_TRUE(game().townTimer().paused());
 
     // Its end brings the crucible in with the confirmation; "No" there gives the run back.
     seconds(economy::EndingButton::kConfirmAt);
@@ -89,16 +82,16 @@ TEST_F(EndingWindow, TheFreezeHoldsThroughTheEndingAndNoGivesTheRunBack) {
     EXPECT_EQ(panel("Crucible").position(), kOpen);
     click("Canvas/Crucible/AscendConfirm/NoAscend");
     EXPECT_FALSE(crucible.AscendConfirm->visible());
-    EXPECT_EQ(root().DeificCount, 9);
-    EXPECT_FALSE(root().townTimer().paused());
+    EXPECT_EQ(game().DeificCount, 9);
+    EXPECT_FALSE(game().townTimer().paused());
     key(Qt::Key_Escape);
     key(Qt::Key_M);
     EXPECT_EQ(panel("Map").position(), kOpen);
     key(Qt::Key_Escape);
     // The grind button takes a press again, with the log back in its place below it.
     frames(30);
-    EXPECT_EQ(root().logButton().position(), QPointF(280, 960));
-    QSignalSpy presses(&root().grindButton(), &engine::Button::pressed);
-    root().grindButton().click();
+    EXPECT_EQ(game().logButton().position(), QPointF(280, 960));
+    QSignalSpy presses(&game().grindButton(), &engine::Button::pressed);
+    game().grindButton().click();
     EXPECT_EQ(presses.count(), 1);
 }

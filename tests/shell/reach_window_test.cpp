@@ -46,16 +46,9 @@ const std::pair<const char*, const char*> kUnshown[] = {
 
 class MainWindow : public testing_support::WindowFixture {
 protected:
-    void open(const char* scene) {
-        showScene(QString::fromLatin1(scene));
-        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
-    }
+    void open(const char* scene) { showStartedScene(QString::fromLatin1(scene)); }
 
     engine::Node& root() { return sceneRoot(); }
-    shell::Navigation& nav() { return *root().find<shell::Navigation>("Canvas/Navigation"); }
-    engine::Control& panel(const QString& name) {
-        return *root().find<engine::Control>("Canvas/" + name);
-    }
     QString path(const QObject* o) {
         QStringList names;
         for (; o && o != &root(); o = o->parent())

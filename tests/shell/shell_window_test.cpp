@@ -15,18 +15,10 @@ const QPointF kOpen{0, 180};
 
 class Window : public testing_support::WindowFixture {
 protected:
-    void SetUp() override {
-        showScene(QStringLiteral("shortcuts"));
-        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
-    }
+    void SetUp() override { showStartedScene(QStringLiteral("shortcuts")); }
 
-    engine::Node& root() { return sceneRoot(); }
-    shell::Navigation& nav() { return *root().find<shell::Navigation>("Canvas/Navigation"); }
-    engine::Control& panel(const QString& name) {
-        return *root().find<engine::Control>("Canvas/" + name);
-    }
     void clickOn(const QString& path) {
-        WindowFixture::clickOn(root().find(path));
+        WindowFixture::clickOn(game().find(path));
         frames(12);
     }
     void typeText(const char* text) {
@@ -72,7 +64,7 @@ TEST_F(Window, AFieldGivesTheKeysBackWhenItsPanelCloses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + (c.byEscape ? " Escape" : " click"));
-        auto* field = root().find<engine::LineEdit>(QStringLiteral("Canvas/") + c.field);
+        auto* field = game().find<engine::LineEdit>(QStringLiteral("Canvas/") + c.field);
         ASSERT_NE(field, nullptr);
         field->setText({});
         nav().opened = 1;
@@ -109,12 +101,7 @@ TEST_F(Window, AFieldGivesTheKeysBackWhenItsPanelCloses) {
 // A tap on a blank part of an open panel of the menu stays on the panel: the grind button that
 // the panel covers does not take it. (The pets' and quests' panels have a test of their own.)
 TEST_F(Window, ABlankPartOfAPanelKeepsItsPressFromTheGrindButtonBeneath) {
-    auto& game = *qobject_cast<core::GameManager*>(&root());
-    QSignalSpy grinds(&game.grindButton(), &engine::Button::pressed);
-    const auto tapAt = [this](QPointF at) {
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        frames(12);
-    };
+    QSignalSpy grinds(&game().grindButton(), &engine::Button::pressed);
     tapAt({240, 800});
     ASSERT_EQ(grinds.count(), 1) << "the point itself is on the grind button";
     struct Case {

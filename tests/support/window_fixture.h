@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/app_host.h"
+#include "core/game_manager.h"
 #include "engine/clock.h"
+#include "engine/control.h"
 #include "engine/node.h"
 #include "engine/platform.h"
 #include "scripted_rng.h"
+#include "shell/navigation.h"
+#include "shell/shortcuts.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -33,6 +37,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
+    // The scene shown and run through its start-up, after which the keys answer.
+    void showStartedScene(const QString& scene) {
+        showScene(scene);
+        frames(int(shell::KeyHandler::kStartUpSeconds * engine::FrameLoop::kRate) + 1);
+    }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             loop.advance(1);
@@ -41,6 +51,18 @@ protected:
     }
 
     engine::Node& sceneRoot() { return *qobject_cast<engine::Node*>(host.scenes().root()); }
+    // For the scenes built on the main scene.
+    core::GameManager& game() { return *qobject_cast<core::GameManager*>(&sceneRoot()); }
+    shell::Navigation& nav() { return *game().find<shell::Navigation>("Canvas/Navigation"); }
+    engine::Control& panel(const QString& name) {
+        return *game().find<engine::Control>("Canvas/" + name);
+    }
+
+    // A tap where the player taps the screen, at a point of the window, and the frames after it.
+    void tapAt(QPointF at) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        frames(12);
+    }
 
     // The visible item whose `target` property is the model.
     QQuickItem* itemFor(QObject* target, QQuickItem* below = nullptr) const {
