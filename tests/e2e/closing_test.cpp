@@ -84,6 +84,12 @@ public:
         EXPECT_TRUE(QTest::qWaitFor([&] { return ok.has_value(); }, 5000));
         return ok.value_or(false);
     }
+    // A new account on the game's server.
+    bool signUp(const QString& name, const QString& password) {
+        return call("addPlayer", {{"playerName", name},
+                                  {"playerToken", account::playerToken(password)},
+                                  {"playerEmail", "ann@example.org"}});
+    }
     // Signs in through the login screen and waits for the main scene's start-up save.
     // An empty name signs in from the remembered login the screen filled in.
     void signIn(const QString& name, const QString& password, bool remember = false) {
@@ -116,9 +122,7 @@ TEST(Closing, ASigtermSavesWhatWasPlayedAndTheNextStartHasIt) {
     const QString data = dir.filePath("user data");
     {
         Game first(data);
-        ASSERT_TRUE(first.call("addPlayer", {{"playerName", "Ann"},
-                                             {"playerToken", account::playerToken("pw")},
-                                             {"playerEmail", "ann@example.org"}}));
+        ASSERT_TRUE(first.signUp("Ann", "pw"));
         ASSERT_NO_FATAL_FAILURE(first.signIn("Ann", "pw"));
         first.game()->Gold = 980;
         first.closer.watchSignals();
@@ -141,9 +145,7 @@ TEST(Closing, TheNextStartSignsInFromTheRememberedLoginAfterANewPasswordAndName)
     const QString data = dir.filePath("user data");
     {
         Game first(data);
-        ASSERT_TRUE(first.call("addPlayer", {{"playerName", "Ann"},
-                                             {"playerToken", account::playerToken("pw")},
-                                             {"playerEmail", "ann@example.org"}}));
+        ASSERT_TRUE(first.signUp("Ann", "pw"));
         ASSERT_NO_FATAL_FAILURE(first.signIn("Ann", "pw", true));
         core::GameManager& g = *first.game();
         auto* profile = g.find<account::Profile>("Canvas/Profile");
@@ -176,9 +178,7 @@ TEST(Closing, TheWindowStaysWhileItSavesAndASecondCloseQuitsAtOnce) {
     QTemporaryDir dir;
     Game g(dir.filePath("user data"));
     ASSERT_TRUE(g.window);
-    ASSERT_TRUE(g.call("addPlayer", {{"playerName", "Ann"},
-                                     {"playerToken", account::playerToken("pw")},
-                                     {"playerEmail", "ann@example.org"}}));
+    ASSERT_TRUE(g.signUp("Ann", "pw"));
     ASSERT_NO_FATAL_FAILURE(g.signIn("Ann", "pw"));
     g.game()->Gold = 77;
     g.window->close();
