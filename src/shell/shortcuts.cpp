@@ -129,6 +129,11 @@ void ShortcutButtons::_on_gathering_button_pressed() {
 }
 
 void ShortcutButtons::_on_gathering_timer_timeout() {
+    // A tap taken just before the shortcuts were held (the ascension's freeze) opens nothing.
+    if (root_.holds().isHeld(core::Held::Shortcuts)) {
+        RitualListening = 0;
+        return;
+    }
     nav_.opened = 1;
     canvas_->require<engine::TabContainer>(QStringLiteral("Map/LocationContainer"))
         ->setCurrentTab(kGatheringTab);
