@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
 using namespace brimvale::server::testing;
 using nlohmann::json;
@@ -55,6 +57,35 @@ TEST_F(ServerAbuse, SomeoneElsesGuessesHoldOffOnlyTheGuesser) {
     const auto again = guesser.call("getPlayerRecords", asPlayer("Victim", tokenOf("again")));
     EXPECT_TRUE(std::regex_match(again["message"].get<std::string>(), kWaitMessage))
         << again.dump();
+}
+
+TEST_F(ServerAbuse, AHeldOffAddressGetsTheWaitEvenForTheRightToken) {
+    const auto owner = registerAccount(setup, "Mallory");
+    auto ownerSession = from("127.0.0.2");
+    ASSERT_EQ(ownerSession.call("getPlayerRecords", owner.auth())["success"], true);
+
+    auto guesser = from("127.0.0.3");
+    std::vector<std::string> answers;
+    for (int i = 0; i < 8; ++i)
+        answers.push_back(
+            guesser.call("getPlayerRecords",
+                         asPlayer("Mallory", tokenOf("guess" + std::to_string(i))))["message"]);
+    EXPECT_EQ(std::count(answers.begin(), answers.begin() + 6, "Wrong name or password."), 6);
+    EXPECT_EQ(answers.back(),
+              "Too many failed logins for this account. Please wait 30 seconds and try again.");
+    // The right token, already proved from the owner's address, tells the guesser nothing.
+    for (const char* action : {"getPlayerRecords", "getPlayerDetails"}) {
+        const auto right = guesser.call(action, owner.auth());
+        EXPECT_EQ(right["success"], false) << action;
+        EXPECT_EQ(right["message"],
+                  "Too many failed logins for this account. Please wait 30 seconds and try again.")
+            << action;
+    }
+    EXPECT_EQ(
+        ownerSession.call("updatePlayerRecords",
+                          merged(owner.auth(), {{"primaryRecord", {{"Gold", 1}}}}))["success"],
+        true);
+    EXPECT_EQ(from("127.0.0.4").call("getPlayerRecords", owner.auth())["success"], true);
 }
 
 TEST_F(ServerAbuse, TheFirstFiveWrongGuessesAreToldAsSuchThenTheWaitIsThirtySeconds) {
