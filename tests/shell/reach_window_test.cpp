@@ -3,6 +3,7 @@
 // through the views as a player does; and the panels of the layout open, show and close the
 // way a player's clicks reach them.
 #include "account/account_services.h"
+#include "account/local_server.h"
 #include "account/save_record.h"
 #include "app/aspect_window.h"
 #include "challenges/bosses.h"
@@ -30,8 +31,8 @@ namespace {
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler, and text fields, that no player reaches on a desktop, each with
-// its reason.
+// Buttons with a handler, and text fields, that no player presses in this build on a desktop,
+// each with its reason.
 const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     // The vibration switches show only on a phone: the settings' opener shows their section
     // there and nowhere else.
@@ -58,17 +59,6 @@ const std::vector<std::pair<const char*, const char*>> kUnreachable = {
 // Elements a player cannot reach today because of a fault in a view; each goes once the
 // view is mended.
 const std::vector<std::pair<const char*, const char*>> kFaults = {
-    // The question "Log out without saving?" covers the account dialog as soon as it opens.
-    {"Canvas/Profile/ConfirmDetailChange/UsernameButton", "covered by the log-out question"},
-    {"Canvas/Profile/ConfirmDetailChange/PasswordButton", "covered by the log-out question"},
-    {"Canvas/Profile/ConfirmDetailChange/Cancel", "covered by the log-out question"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangeUsername/NewUsernameButton", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangeUsername/NewUsername", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangePassword/NewPasswordButton", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangePassword/CheckBox", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangePassword/OldPassword", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangePassword/New Password", "covered"},
-    {"Canvas/Profile/ConfirmDetailChange/ChangePassword/ConfirmNewPassword", "covered"},
     // The favourites list does not scroll: with every pet owned it runs off the panel.
     {"Canvas/Pets/FavouritePets/PetList/WispButton", "below the panel's edge"},
     {"Canvas/Pets/FavouritePets/PetList/ImpButton", "below the panel's edge"},
@@ -101,20 +91,6 @@ const std::vector<std::pair<const char*, const char*>> kNotWalkedYet = {
     {"Canvas/GrindBox/SkipEndingButton", "shows during the ending"},
     {"Canvas/RitualSigil/CollectSigil", "shows a while into a ritual"},
     {"Canvas/Bones/BonesGame/Game/EndGameButton", "shows when a game of bones is over"},
-    {"Canvas/Bosses/BossList/MagcrashButton", "a boss the list shows later in the game"},
-    {"Canvas/Bosses/BossList/FacelessButton", "a boss the list shows later in the game"},
-    {"Canvas/Navigation/DogButton", "the wandering pet: one menu in 100 with a dog out"},
-    {"Canvas/PetDogs/DogWander/Button", "on the wandering pet's panel"},
-    {"Canvas/PetDogs/DogWander2/Button", "on the wandering pet's panel"},
-    {"Canvas/PetDogs/CloseButton", "on the wandering pet's panel"},
-    {"Canvas/AscensionCinematic/SkipButton", "shows during an ascension"},
-    {"Canvas/AscensionReward/ReRollButton", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton1", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton2", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton3", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton4", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton5", "the ascension's gifts"},
-    {"Canvas/AscensionReward/OfferButton6", "the ascension's gifts"},
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -352,32 +328,39 @@ protected:
 using Route = std::vector<const char*>;
 
 TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWalk) {
-    open("shortcuts");
-    // A player far into the game: steeds, charms, every pet and title.
-    for (qint64* mount :
-         {&game().OmenMount, &game().CelestialMount, &game().RadiantMount, &game().BeastialMount})
-        *mount = 1;
-    game().GoldCharms = 10;
-    root().find<challenges::Crucible>("Canvas/Crucible")->WhichDemand =
-        challenges::Crucible::kAscendDemand;
-    game().Gold = game().Wood = game().Ore = game().Herbs = game().Mana = 1'000'000'000'000;
-    for (qint64* pet :
-         {&game().Timberwolf,        &game().Treant,      &game().Toad,       &game().Scorpion,
-          &game().FlamingCorgi,      &game().ArcaneWisp,  &game().Beaver,     &game().RockGolem,
-          &game().Squirrel,          &game().ManaSprite,  &game().Stranger,   &game().Imp,
-          &game().EnchantedBook,     &game().Phoenix,     &game().IceRavager, &game().BaneBeetle,
-          &game().TheLast,           &game().JackLantern, &game().Krampus,    &game().Bunny,
-          &game().RaidLeader,        &game().Unicorn,     &game().Dragon,     &game().Goblin,
-          &game().RockhopperPenguin, &game().Leprechaun,  &game().Warbler,    &game().Chronos,
-          &game().Terrorpede,        &game().GigaSnail,   &game().Minotaur})
-        *pet = 1;
-    for (auto& title : game().Titles)
-        title.second = 1;
-    // No boss on its way yet: the walk spawns one.
-    auto& bosses = *root().find<challenges::Bosses>("Canvas/Bosses");
-    bosses.Spawning = 0;
-    bosses.CurrentBoss = 0;
-    frames(1);
+    // A player far into the game signs in: every place open and Immaculate gear, keys,
+    // steeds, charms, every pet and title, and the crucible's demands met.
+    QJsonObject record = account::newPlayerRecord();
+    for (const char* flag :
+         {"Hills",      "Forest",    "Lake",           "Desert",       "Volcano",
+          "Void",       "OmenMount", "CelestialMount", "RadiantMount", "BeastialMount",
+          "Timberwolf", "Treant",    "Toad",           "Scorpion",     "FlamingCorgi",
+          "ArcaneWisp", "Beaver",    "RockGolem",      "Squirrel",     "ManaSprite",
+          "Stranger",   "Imp",       "EnchantedBook",  "Phoenix",      "IceRavager",
+          "BaneBeetle", "TheLast",   "JackLantern",    "Krampus",      "Bunny",
+          "RaidLeader", "Unicorn",   "Dragon",         "Goblin",       "RockhopperPenguin",
+          "Leprechaun", "Warbler",   "Chronos",        "Terrorpede",   "GigaSnail",
+          "Minotaur"})
+        record[QLatin1String(flag)] = 1;
+    for (const char* slot : {"Helmet", "Chest", "Legs", "Gloves", "Boots", "Cape", "Necklace",
+                             "Ring", "Sword", "Shield"})
+        record[QLatin1String(slot)] = 16777216;
+    for (const char* amount : {"Gold", "Wood", "Ore", "Herbs", "Mana"})
+        record[QLatin1String(amount)] = 1e12;
+    record[QStringLiteral("GoldCharms")] = 10;
+    record[QStringLiteral("DeificCount")] = 9;
+    record[QStringLiteral("TowerKeys")] = 12;
+    record[QStringLiteral("WhichDemand")] = challenges::Crucible::kAscendDemand;
+    QJsonObject titles = record[QStringLiteral("Titles")].toObject();
+    for (const QString& title : titles.keys())
+        titles[title] = 1;
+    record[QStringLiteral("Titles")] = titles;
+    // Saved an hour ago.
+    record[QStringLiteral("TimeSince")] = double(clock.unixTime() - 3600);
+    host.accounts().saveManager().FetchedData = record;
+    open("main");
+    // What the town made while the player was away, and away with it.
+    press("Canvas/WelcomeBack/Button");
 
     // Every entry of the menu, and what its panel shows.
     QStringList entries;
@@ -399,7 +382,8 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
         {"Canvas/Navigation/VboxLeft/TownButton", "type:Canvas/Town/NameTown/LineEdit=Oakby",
          "Canvas/Town/NameTown/Button", "Canvas/Town/OpenDefence", "Canvas/Defence/ReturnButton",
          "Canvas/Town/SiegeBanner", "Canvas/Defence/CloseButton"},
-        {"Canvas/Navigation/VboxLeft/MapButton", "tab:High Tier", "tab:Gathering"},
+        {"Canvas/Navigation/VboxLeft/MapButton", "tab:Gathering", "tab:High Tier",
+         "Canvas/Map/LocationContainer/High Tier/TowerMapButton"},
         {"Canvas/Navigation/VboxRight/SettingsButton", "Canvas/Settings/LootLogSettings",
          "Canvas/Settings/LootLogFiltering/Close", "Canvas/Settings/Button"},
         {"Canvas/Navigation/VboxLeft2/CharmButton", "Canvas/Charms/CharmInfoButton2",
@@ -459,7 +443,9 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
          "Canvas/Profile/TitleList/Buttons/NextButton",
          "Canvas/Profile/TitleList/Buttons/NextButton",
          "Canvas/Profile/ChangePasswordBox/ChangePasswordButton",
-         "Canvas/Profile/ChangeUsernameButton"},
+         "Canvas/Profile/ChangeUsernameButton", "Canvas/Profile/ConfirmDetailChange/UsernameButton",
+         "Canvas/Profile/ConfirmDetailChange/PasswordButton",
+         "Canvas/Profile/ConfirmDetailChange/Cancel"},
     };
     for (const Route& route : routes) {
         for (const char* step : route) {
@@ -489,6 +475,66 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     frames(12);
     look();
     press("Canvas/RandomEvent/Button");
+    press("Canvas/RandomEvent/Option1");
+
+    // The server asks for a newer game than the one the player signed in with: the next
+    // version check, five minutes on, brings up the update window.
+    host.accounts().saveManager().ServerTime =
+        QJsonObject{{QStringLiteral("preferredVersion"), QStringLiteral("Release 1.60")}};
+    for (int s = 0; s < 300; ++s) {
+        loop.advance(engine::FrameLoop::kRate);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/UpdateWindow")->visible();
+         ++i) {
+        QTest::qWait(5);
+        frames(1);
+    }
+    look();
+    frames(6 * engine::FrameLoop::kRate);
+    press("Canvas/UpdateWindow/UpdateButton2");
+
+    // The wandering pet comes to a menu opened with the Timberwolf out (one chance in 100),
+    // and leads to its panel.
+    game().ActivePet = QStringLiteral("Timberwolf");
+    rng.expect(0, 99, 0);
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/DogButton");
+    press("Canvas/PetDogs/CloseButton");
+    home();
+
+    // Last, a log-out while the server cannot be reached: the save before it fails, and the
+    // game asks whether to leave all the same.
+    const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxRight/ProfileButton");
+    press("Canvas/Profile/LogoutButton");
+    for (int i = 0;
+         i < 300 && !root().find<engine::Control>("Canvas/Profile/LogoutConfirm")->visible(); ++i) {
+        QTest::qWait(5);
+        frames(10);
+    }
+    look();
+    press("Canvas/Profile/LogoutConfirm/Stay");
+    // And the ascension: its cut-scene, skipped, the gifts it offers, and the retry of its
+    // record, which the server does not take either.
+    home();
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft/CrucibleButton");
+    press("Canvas/Crucible/AscendButton");
+    press("Canvas/Crucible/AscendConfirm/YesAscend");
+    frames(2 * engine::FrameLoop::kRate);
+    look();
+    press("Canvas/AscensionCinematic/SkipButton");
+    frames(2 * engine::FrameLoop::kRate);
+    look();
+    press("Canvas/AscensionReward/OfferButton1");
+    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/Savefade/Retry")->visible();
+         ++i) {
+        QTest::qWait(5);
+        frames(2);
+    }
+    look();
 
     std::vector<std::pair<const char*, const char*>> excepted;
     for (const auto* list : {&kUnreachable, &kFaults, &kNotWalkedYet})
@@ -611,6 +657,8 @@ TEST_F(MainWindow, PanelsOfTheLayoutOpenShowAndCloseByClicks) {
 TEST_F(MainWindow, ALoadedAspectReachesTheWindowAndTheChoice) {
     QJsonObject record = account::newPlayerRecord();
     record[QStringLiteral("Aspect")] = 2;
+    // Saved an hour ago.
+    record[QStringLiteral("TimeSince")] = double(clock.unixTime() - 3600);
     host.accounts().saveManager().FetchedData = record;
     ASSERT_NE(host.aspect().mode(), 2);
     open("main");
