@@ -38,8 +38,8 @@ constexpr const char* kTlsPriorities =
 
 size_t workerCount(const ServerConfig& config) {
     if (config.workerThreads > 0) return static_cast<size_t>(config.workerThreads);
-    // The work is hashing (capped by the hasher) and waiting for commits, so more
-    // workers than cores lets saves share a commit.
+    // The work is mostly waiting for commits (hashes wait on threads of their own), so
+    // more workers than cores lets saves share a commit.
     return std::clamp<size_t>(4 * std::thread::hardware_concurrency(), 16, 64);
 }
 
