@@ -63,10 +63,10 @@ struct HttpExchanges::Exchange {
 };
 
 HttpExchanges::HttpExchanges(GameActions& actions, size_t workers, const char* endpoint,
-                             size_t maxBody, std::chrono::seconds requestTimeout)
+                             size_t maxBody, std::chrono::seconds requestTimeout,
+                             size_t hashingThreads, size_t maxWaitingForHash)
     : actions_(actions), endpoint_(endpoint), maxBody_(maxBody), deadlines_(requestTimeout),
-      hashing_(TokenHasher::hashingThreads(), TokenHasher::kMaxWaitingForHash,
-               TokenHasher::kHashingNiceness),
+      hashing_(hashingThreads, maxWaitingForHash, TokenHasher::kHashingNiceness),
       workers_(workers) {}
 
 void HttpExchanges::onConnection(void* self, MHD_Connection* connection, void** socketContext,

@@ -25,7 +25,8 @@ public:
     // A request whose head and body have not all arrived `requestTimeout` after its connection
     // was ready for it is closed unanswered.
     HttpExchanges(GameActions& actions, size_t workers, const char* endpoint, size_t maxBody,
-                  std::chrono::seconds requestTimeout);
+                  std::chrono::seconds requestTimeout, size_t hashingThreads,
+                  size_t maxWaitingForHash);
 
     static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode what);

@@ -89,18 +89,22 @@ TEST(ServerHashing, SignInsWaitingForTheirHashHoldUpNoOtherRequest) {
 }
 
 TEST(ServerHashing, AFullHashingQueueAnswersBusyAndTheServerRecovers) {
-    RunningServer server;
+    // One hash at a time and one more waiting: the rest of a burst cannot all fit.
+    ServerConfig config;
+    config.hashingThreads = 1;
+    config.maxWaitingForHash = 1;
+    RunningServer server(config);
     auto client = server.client();
     const auto owner = registerAccount(client, "Crowded");
     SentRequests guesses;
-    constexpr int kGuesses = 600; // more than may wait for a hash
+    constexpr int kGuesses = 100;
     for (int i = 0; i < kGuesses; ++i)
         guesses.send(server.port(), wrongSignIn("Crowded", i));
     auto answers = guesses.messages();
     const int wrong = answers["Wrong name or password."];
     const int busy = answers["The server is busy. Please try again in a moment."];
     EXPECT_GT(busy, 0);
-    EXPECT_GT(wrong, 0);
+    EXPECT_GE(wrong, 2);
     EXPECT_EQ(wrong + busy, kGuesses) << "every guess is answered, one way or the other";
     EXPECT_EQ(TestClient(server.port(), freshSourceAddress())
                   .call("getPlayerRecords", owner.auth())["success"],
