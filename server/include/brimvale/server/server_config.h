@@ -22,6 +22,9 @@ struct ServerConfig {
     // New accounts one address may make in ten minutes (each costs an argon2id hash);
     // 0 for no limit.
     int registrationsPerAddress = 5;
+    // The database's log is started over well before it reaches this size, however many
+    // saves keep coming.
+    int maxLogMegabytes = 64;
     // Threads that run the actions; 0 picks a number from the cores.
     int workerThreads = 0;
 
