@@ -90,7 +90,8 @@ std::int64_t now() {
 
 } // namespace
 
-PlayerStore::PlayerStore(const std::string& path) : pool_(path), writes_(path) {
+PlayerStore::PlayerStore(const std::string& path, std::int64_t maxLogBytes)
+    : pool_(path), writes_(path, maxLogBytes) {
     writes_.run([](Database& db) {
         for (const char* sql : kSchema)
             db.execute(sql);
@@ -114,18 +115,20 @@ std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
 }
 
 template <typename Write>
-PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write) {
+PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write, size_t bytes) {
     Outcome outcome = Outcome::AccountChanged;
-    writes_.run([&](Database& db) {
-        {
-            // The token may have changed since it was checked.
-            auto check = db.prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
-            check.bind(1, who.id).bind(2, who.tokenHash);
-            if (!check.step()) return false;
-        }
-        outcome = write(db);
-        return outcome == Outcome::Done;
-    });
+    writes_.run(
+        [&](Database& db) {
+            {
+                // The token may have changed since it was checked.
+                auto check = db.prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
+                check.bind(1, who.id).bind(2, who.tokenHash);
+                if (!check.step()) return false;
+            }
+            outcome = write(db);
+            return outcome == Outcome::Done;
+        },
+        bytes);
     return outcome;
 }
 
@@ -158,10 +161,14 @@ std::optional<std::string> PlayerStore::record(std::int64_t id) {
 }
 
 PlayerStore::Outcome PlayerStore::saveRecord(const PlayerAuth& who, std::string_view recordJson) {
-    return write(who, [&](Database& db) {
-        storeRecord(db, who.id, now(), recordJson);
-        return Outcome::Done;
-    });
+    // Stored twice: as the record and as its newest backup.
+    return write(
+        who,
+        [&](Database& db) {
+            storeRecord(db, who.id, now(), recordJson);
+            return Outcome::Done;
+        },
+        2 * recordJson.size());
 }
 
 void PlayerStore::storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
