@@ -125,8 +125,7 @@ TEST_F(ServerAbuse, RegistrationsAreLimitedPerAddress) {
         else
             refusal = reply;
     }
-    EXPECT_GE(made, 1);
-    EXPECT_LE(made, 10);
+    EXPECT_EQ(made, 5) << "each registration is counted once, however its hash is waited for";
     EXPECT_TRUE(std::regex_match(refusal["message"].get<std::string>(),
                                  std::regex("Too many new accounts from your network\\. Please "
                                             "wait [0-9]+ seconds? and try again\\.")))

@@ -27,6 +27,10 @@ struct ServerConfig {
     int maxLogMegabytes = 64;
     // Threads that run the actions; 0 picks a number from the cores.
     int workerThreads = 0;
+    // Threads that run the requests needing a password hash, and how many such requests may
+    // wait for one before the next is told the server is busy; 0 picks the defaults.
+    int hashingThreads = 0;
+    int maxWaitingForHash = 0;
 
     // The world record; an empty month or year is taken from the server's date.
     std::string preferredVersion = "Release 1.61";
