@@ -1,6 +1,7 @@
 // Saves per second and their p99 latency with 8 clients at once and with 128 (one account
-// and one address each), the world request at 32 and 256 kept-alive connections, the page
-// around a player and the last page on a board of 100,000, and a bare durable SQLite commit
+// and one address each), the world request at 32 and 256 kept-alive connections, the size the
+// database's log reaches under a minute of 32 saving clients, pages of a board of 100,000 at
+// the top, the middle and the end (by place and by offset), and a bare durable SQLite commit
 // loop for comparison, measured in the same run.
 #include "support/database_peek.h"
 #include "support/server_harness.h"
@@ -9,7 +10,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace brimvale::server::testing;
@@ -122,6 +125,68 @@ BENCHMARK(BM_GetWorld)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// 32 players saving back to back for a minute: how large the database's log grows on disk.
+void BM_LogUnderSaveLoad(benchmark::State& state) {
+    constexpr int kClients = 32;
+    constexpr auto kRun = std::chrono::seconds(60);
+    RunningServer server;
+    std::vector<Account> accounts;
+    std::vector<std::string> sources;
+    {
+        auto client = server.client();
+        for (int i = 0; i < kClients; ++i) {
+            accounts.push_back(registerAccount(client, "Logger" + std::to_string(i)));
+            client.call("getPlayerRecords", accounts.back().auth());
+            sources.push_back(freshSourceAddress());
+        }
+    }
+    const std::string log = server.databasePath() + "-wal";
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::atomic<std::uintmax_t> largest{0};
+        std::thread watcher([&] {
+            while (!stop) {
+                std::error_code missing;
+                const auto size = std::filesystem::file_size(log, missing);
+                if (!missing && size > largest) largest = size;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        std::vector<std::vector<double>> latencies(kClients);
+        std::atomic<std::int64_t> failures{0};
+        const auto start = Clock::now();
+        std::vector<std::thread> savers;
+        for (int i = 0; i < kClients; ++i)
+            savers.emplace_back([&, i] {
+                TestClient client(server.port(), sources[i]);
+                for (std::int64_t n = 1; Clock::now() - start < kRun; ++n) {
+                    const auto sent = Clock::now();
+                    const auto reply = client.call(
+                        "updatePlayerRecords",
+                        merged(accounts[i].auth(), {{"primaryRecord", fullSaveRecord(n)}}));
+                    latencies[i].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    if (!reply.value("success", false)) ++failures;
+                }
+            });
+        for (auto& saver : savers)
+            saver.join();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        stop = true;
+        watcher.join();
+        std::vector<double> all;
+        for (const auto& each : latencies)
+            all.insert(all.end(), each.begin(), each.end());
+        state.counters["largest_log_MB"] = static_cast<double>(largest) / (1024.0 * 1024.0);
+        state.counters["saves_per_s"] =
+            benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
+        state.counters["p50_ms"] = percentile(all, 0.50);
+        state.counters["p99_ms"] = percentile(all, 0.99);
+        state.counters["failures"] = static_cast<double>(failures);
+    }
+}
+BENCHMARK(BM_LogUnderSaveLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same durability the server asks for, without HTTP, JSON or accounts.
 void BM_BareSqliteDurableCommit(benchmark::State& state) {
     TempDir dir;
@@ -163,15 +228,22 @@ public:
     static constexpr int kPlayers = 100000;
     BigBoard() {
         // Seeded straight into the file: 100,000 registrations would spend their time hashing.
+        // Every tenth player never uploaded a score, so the bottom 10,000 places are one tie.
         DatabasePeek db(server_.databasePath());
         db.execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
             std::to_string(kPlayers) +
             ") INSERT INTO players(name, name_key, token_hash, email, title, score, ascensions)"
             " SELECT 'Player' || i, 'player' || i, 'unused', '1', '[color=gold]Title', "
-            " (i * 7919) % 1000003, i % 7 FROM n");
+            " CASE WHEN i % 10 = 0 THEN 0 ELSE (i * 7919) % 1000003 END, i % 7 FROM n");
     }
     int port() const { return server_.port(); }
+    // The board's own order, read straight from the file.
+    std::string nameAtPlace(std::int64_t place) {
+        DatabasePeek db(server_.databasePath());
+        return db.value("SELECT name FROM players ORDER BY score DESC, name_key LIMIT 1 OFFSET " +
+                        std::to_string(place - 1));
+    }
 
 private:
     RunningServer server_;
@@ -182,28 +254,56 @@ BigBoard& bigBoard() {
     return board;
 }
 
-void scoreboardBenchmark(benchmark::State& state, const json& fields) {
+void scoreboardBenchmark(benchmark::State& state, const json& fields,
+                         std::int64_t expectedPlace = 0) {
     TestClient client(bigBoard().port());
     std::vector<double> latencies;
     for (auto _ : state) {
         const auto sent = Clock::now();
         const auto reply = client.call("getScoreboard", fields);
         latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        if (reply["data"]["players"].size() != 10) state.SkipWithError("short page");
+        const auto& rows = reply["data"]["players"];
+        if (rows.size() != 10) state.SkipWithError("short page");
+        if (expectedPlace > 0) {
+            bool found = false;
+            for (const auto& row : rows)
+                found = found || (row["playerName"] == fields["playerName"] &&
+                                  row["scoreboardPosition"] == expectedPlace);
+            if (!found) state.SkipWithError("the player is not at the expected place");
+        }
     }
+    state.counters["p50_ms"] = percentile(latencies, 0.50);
     state.counters["p99_ms"] = percentile(latencies, 0.99);
 }
 
-void BM_ScoreboardAroundPlayer(benchmark::State& state) {
-    // Player50000's score puts it near the middle of the board.
-    scoreboardBenchmark(state, {{"scoreboardOffset", 0}, {"playerName", "Player50000"}});
+// The page around the player at a place: the top, the middle, inside the tie at the bottom
+// and the very last place.
+void BM_ScoreboardAroundPlace(benchmark::State& state) {
+    const std::int64_t place = state.range(0);
+    const std::string name = bigBoard().nameAtPlace(place);
+    scoreboardBenchmark(state, {{"scoreboardOffset", 0}, {"playerName", name}}, place);
 }
-BENCHMARK(BM_ScoreboardAroundPlayer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ScoreboardAroundPlace)
+    ->Arg(1)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Arg(95000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
-void BM_ScoreboardLastPage(benchmark::State& state) {
-    scoreboardBenchmark(state, {{"scoreboardOffset", 999999999}});
+// The first page, the middle of the board by offset and the last page.
+void BM_ScoreboardAtOffset(benchmark::State& state) {
+    scoreboardBenchmark(state, {{"scoreboardOffset", state.range(0)}});
 }
-BENCHMARK(BM_ScoreboardLastPage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ScoreboardAtOffset)
+    ->Arg(0)
+    ->Arg(50000)
+    ->Arg(999999999)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 } // namespace
 

@@ -17,7 +17,8 @@ Item {
     x: m.position.x
     y: m.position.y
     width: 720
-    height: 1000
+    // Ends above the collapsed loot log, whose top line lies at 1155.
+    height: 970
     visible: m.visible
 
     Rectangle {

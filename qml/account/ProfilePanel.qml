@@ -16,7 +16,8 @@ Item {
     x: m.position.x
     y: m.position.y
     width: 720
-    height: 1000
+    // Ends above the collapsed loot log, whose top line lies at 1155.
+    height: 970
     visible: m.visible
 
     Rectangle {
@@ -241,8 +242,8 @@ Item {
     // Asked when the save before a log-out did not reach the server.
     Rectangle {
         id: logoutConfirm
-        readonly property var box: view.m.find("LogoutConfirm")
-        visible: box.visible
+        readonly property var question: view.m.find("LogoutConfirm")
+        visible: question.visible
         anchors.fill: parent
         color: "#d80b090e"
         radius: 22
@@ -262,7 +263,7 @@ Item {
                 width: parent.width - 40
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: logoutConfirm.box.find("Label").text
+                text: logoutConfirm.question.find("Label").text
                 textFormat: Text.PlainText
                 color: "#f3e9d2"
                 font.pixelSize: 34
@@ -272,8 +273,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 180
                 spacing: 20
-                ProfileButton { target: logoutConfirm.box.find("LogoutAnyway"); width: 260; accent: "#d97a6a" }
-                ProfileButton { target: logoutConfirm.box.find("Stay"); width: 260 }
+                ProfileButton { target: logoutConfirm.question.find("LogoutAnyway"); width: 260; accent: "#d97a6a" }
+                ProfileButton { target: logoutConfirm.question.find("Stay"); width: 260 }
             }
         }
     }

@@ -12,6 +12,7 @@ Item {
     readonly property var hurt: m.find("Hurt")
     readonly property var sparks: m.find("BossParticles")
     readonly property var bar: m.find("BossHealthBar")
+    readonly property var getReady: m.find("GetReady")
 
     visible: m.visible
 
@@ -87,15 +88,17 @@ Item {
 
     // The get-ready splash over the grid.
     Rectangle {
-        visible: fight.m.find("TimeSplash").visible || fight.m.find("GetReady").visible
+        visible: fight.m.find("TimeSplash").visible || fight.getReady.visible
         x: 45
         y: 250
         width: 630
         height: 630
         radius: 30
         color: "#cc0e0b12"
+        // The count stands centred under its words.
         MarkupText {
-            label: fight.m.find("GetReady")
+            visible: fight.getReady.visible
+            text: "[center]" + fight.getReady.text
             anchors.centerIn: parent
             width: 420
             height: 180

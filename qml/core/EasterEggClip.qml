@@ -7,7 +7,7 @@ import Brimvale.App
 // coloured lights, over its dark backdrop. Shown while `Pedro` is shown; it plays only
 // while visible.
 Item {
-    id: clip
+    id: video
     property var pedro: Scenes.root.find("Canvas/Pedro")
     property var backdrop: Scenes.root.find("Canvas/PedroBackground")
     readonly property bool playing: pedro.visible
@@ -16,13 +16,13 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: clip.backdrop.visible
+        visible: video.backdrop.visible
         color: "#e6000000"
     }
 
     Item {
         id: stage
-        visible: clip.pedro.visible
+        visible: video.pedro.visible
         width: 560
         height: 560
         anchors.centerIn: parent
@@ -46,8 +46,8 @@ Item {
                     radius: 100
                     color: modelData
                     opacity: 0.28
-                    x: 180 + 170 * Math.cos(clip.phase * 2 * Math.PI + index * 2.09)
-                    y: 120 + 90 * Math.sin(clip.phase * 4 * Math.PI + index * 2.09)
+                    x: 180 + 170 * Math.cos(video.phase * 2 * Math.PI + index * 2.09)
+                    y: 120 + 90 * Math.sin(video.phase * 4 * Math.PI + index * 2.09)
                 }
             }
             // The floor.
@@ -63,15 +63,15 @@ Item {
                 id: dancer
                 width: 300
                 height: 300
-                x: 130 + 40 * Math.sin(clip.phase * 2 * Math.PI)
-                y: 150 - 60 * Math.abs(Math.sin(clip.phase * 4 * Math.PI))
-                rotation: 14 * Math.sin(clip.phase * 4 * Math.PI)
+                x: 130 + 40 * Math.sin(video.phase * 2 * Math.PI)
+                y: 150 - 60 * Math.abs(Math.sin(video.phase * 4 * Math.PI))
+                rotation: 14 * Math.sin(video.phase * 4 * Math.PI)
                 texture: "assets/creature_013.png"
-                tint: Qt.hsla(clip.phase, 0.7, 0.7, 1)
+                tint: Qt.hsla(video.phase, 0.7, 0.7, 1)
             }
             Rectangle {
                 // The dancer's shadow on the floor.
-                width: 220 - 60 * Math.abs(Math.sin(clip.phase * 4 * Math.PI))
+                width: 220 - 60 * Math.abs(Math.sin(video.phase * 4 * Math.PI))
                 height: 24
                 radius: 12
                 x: dancer.x + 150 - width / 2
@@ -88,6 +88,6 @@ Item {
         to: 1
         duration: 4000
         loops: Animation.Infinite
-        running: clip.playing
+        running: video.playing
     }
 }

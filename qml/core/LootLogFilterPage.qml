@@ -2,16 +2,26 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// The loot-log filters over the settings: one switch per kind of line.
+// The loot-log filters over the settings: one switch per kind of line. The page hides the
+// settings beneath it and keeps every press that none of its own controls takes.
 Rectangle {
     id: page
     property var filtering
 
     visible: filtering.visible
     radius: 22
-    color: "#f2141018"
     border.color: "#7a6338"
     border.width: 3
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#2a2231" }
+        GradientStop { position: 1; color: "#16121b" }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
 
     Text {
         x: 24

@@ -8,7 +8,7 @@ import "../shell"
 // window's aspect mode, the loot-log filters and, behind a button, the easter eggs. Parked
 // off screen until the menu slides it in.
 Item {
-    id: panel
+    id: view
     property var m: Scenes.root.find("Canvas/Settings")
     readonly property var aspect: m.find("OptionButton")
     readonly property var filtering: m.find("LootLogFiltering")
@@ -33,7 +33,7 @@ Item {
 
     // Presses on the panel stop here.
     EatInputs {
-        panel: panel.m
+        panel: view.m
     }
     Text {
         x: 24
@@ -44,9 +44,9 @@ Item {
         font.bold: true
     }
     GameButton {
-        target: panel.m.find("CloseSettings")
+        target: view.m.find("CloseSettings")
         caption: "\u2715"
-        x: panel.width - 78
+        x: view.width - 78
         y: 14
         width: 56
         height: 56
@@ -58,8 +58,8 @@ Item {
     Flickable {
         x: 24
         y: 84
-        width: panel.width - 48
-        height: panel.height - 100
+        width: view.width - 48
+        height: view.height - 100
         contentHeight: list.height
         clip: true
 
@@ -69,7 +69,7 @@ Item {
             spacing: 22
 
             SettingsGroup {
-                container: panel.m.find("VisualsContainer")
+                container: view.m.find("VisualsContainer")
                 title: "Visuals"
                 switches: [["GearUpgradeParticles", "Gear particles"],
                            ["ToolSound", "Dice particles"],
@@ -77,27 +77,27 @@ Item {
                            ["HolidayBG", "Holiday backgrounds"]]
             }
             Text {
-                visible: panel.m.find("VibrationLabel").visible
+                visible: view.m.find("VibrationLabel").visible
                 text: "Vibration"
                 color: "#e8c77a"
                 font.pixelSize: 28
                 font.bold: true
             }
             SettingsGroup {
-                container: panel.m.find("VibContainer")
+                container: view.m.find("VibContainer")
                 switches: [["GearUpgradeVib", "Gear upgrades"], ["PetVib", "New pets"],
                            ["RitualVib", "Rituals"], ["BossVib", "Boss fights"],
                            ["BonesVib", "Dice game"], ["RandomEventVib", "Random events"]]
             }
             SettingsGroup {
-                container: panel.m.find("NotifContainer")
+                container: view.m.find("NotifContainer")
                 title: "Pop-ups"
                 switches: [["TrophyNotif", "Trophies"], ["TitleNotif", "Titles"],
                            ["PetNotif", "Pets"], ["CrucNotif", "Crucible"],
                            ["ShardNotif", "Quest shards"], ["ToolNotif", "Tools"]]
             }
             SettingsGroup {
-                container: panel.m.find("AudioContainer")
+                container: view.m.find("AudioContainer")
                 title: "Sound"
                 switches: [["GearUpgradeSound", "Gear and tool upgrades"],
                            ["PetSound", "New pets"], ["RandomEventSound", "Random events"]]
@@ -112,11 +112,11 @@ Item {
             Row {
                 spacing: 12
                 Repeater {
-                    model: panel.aspect.items
+                    model: view.aspect.items
                     Rectangle {
                         required property int index
                         required property string modelData
-                        readonly property bool picked: panel.aspect.selected === index
+                        readonly property bool picked: view.aspect.selected === index
                         width: 212
                         height: 58
                         radius: 12
@@ -133,7 +133,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            readonly property var target: panel.aspect
+                            readonly property var target: view.aspect
                             onClicked: target.select(parent.index)
                         }
                     }
@@ -143,14 +143,14 @@ Item {
             Row {
                 spacing: 12
                 GameButton {
-                    target: panel.m.find("LootLogSettings")
+                    target: view.m.find("LootLogSettings")
                     caption: "Loot log filters"
                     width: 320
                     height: 64
                     fontSize: 24
                 }
                 GameButton {
-                    target: panel.m.find("Button")
+                    target: view.m.find("Button")
                     caption: "?"
                     width: 64
                     height: 64
@@ -159,7 +159,7 @@ Item {
                     face: "#2a2040"
                 }
                 GameButton {
-                    target: panel.m.find("CreditsButton")
+                    target: view.m.find("CreditsButton")
                     width: 200
                     height: 64
                     fontSize: 24
@@ -167,22 +167,22 @@ Item {
             }
 
             Text {
-                visible: panel.m.find("EasterEggsLabel").visible
+                visible: view.m.find("EasterEggsLabel").visible
                 text: "Easter eggs"
                 color: "#c9a6ff"
                 font.pixelSize: 28
                 font.bold: true
             }
             Row {
-                visible: panel.eggs.visible
+                visible: view.eggs.visible
                 spacing: 12
                 SettingsSwitch {
-                    box: panel.eggs.find("PedroVideo")
+                    box: view.eggs.find("PedroVideo")
                     caption: "Dancing video"
                     width: 240
                 }
                 GameButton {
-                    target: panel.eggs.find("PedroVideoButton")
+                    target: view.eggs.find("PedroVideoButton")
                     caption: "\u25B6"
                     width: 64
                     height: 58
@@ -191,7 +191,7 @@ Item {
                     face: "#2a2040"
                 }
                 SettingsSwitch {
-                    box: panel.eggs.find("PedroAudio")
+                    box: view.eggs.find("PedroAudio")
                     caption: "Music"
                     width: 240
                 }
@@ -200,7 +200,7 @@ Item {
     }
 
     LootLogFilterPage {
-        filtering: panel.filtering
+        filtering: view.filtering
         anchors.fill: parent
     }
 }

@@ -75,7 +75,7 @@ Item {
                 Repeater {
                     model: 46
                     Item {
-                        id: vine
+                        id: segment
                         required property int index
                         readonly property real sway: Math.sin(index * 0.55 + side.index * 2) * 10
                         x: side.edge + sway
@@ -88,7 +88,7 @@ Item {
                             color: "#2f6b24"
                         }
                         Rectangle {
-                            visible: vine.index % 2 === 0
+                            visible: segment.index % 2 === 0
                             x: side.index === 0 ? 4 : -30
                             y: 6
                             width: 26
@@ -98,7 +98,7 @@ Item {
                             color: "#4f9a35"
                         }
                         Rectangle {
-                            visible: vine.index % 5 === 2
+                            visible: segment.index % 5 === 2
                             x: side.index === 0 ? -10 : 4
                             y: 18
                             width: 8

@@ -59,8 +59,10 @@ Rectangle {
             }
         }
     }
+    // Drawn as every other close button of the game.
     PanelButton {
         target: card.m.find("CloseDescrip")
+        caption: "\u2715"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 14

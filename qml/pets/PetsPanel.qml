@@ -109,8 +109,10 @@ Item {
 
     PetDescriptionWindow {}
 
+    // The description window has a close of its own; one close button shows at a time.
     CloseButton {
         panel: view.m
+        visible: target !== null && target.visible && !view.m.find("PetDescription").visible
     }
 
     // The Timberwolf's description, the map's first pet.

@@ -161,6 +161,8 @@ Reply GameActions::addPlayer(const RequestFields& fields, const std::string& add
     const std::string email = fields.text("playerEmail", kMaxEmailBytes);
     // Checked before hashing too, so a taken name costs no hash; add() decides for sure.
     if (store_.find(name)) throw Refusal{kNameTaken};
+    // A registration is counted once, where its hash is made.
+    TokenHasher::needHashing();
     if (const auto wait = limiter_.registrationWait(address); wait.count() > 0)
         throw Refusal{waitMessage("Too many new accounts from your network.", wait)};
     if (store_.add(name, hasher_.hash(token), email) != PlayerStore::Outcome::Done)

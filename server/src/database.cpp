@@ -86,6 +86,36 @@ Database::Database(const std::string& path) {
     execute("PRAGMA foreign_keys=ON");
 }
 
+void Database::watchLog() {
+    auto pageSize = prepare("PRAGMA page_size");
+    pageSize.step();
+    frameBytes_ = pageSize.integer(0) + 24; // each frame is a page behind a 24-byte header
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int frames) {
+            static_cast<Database*>(self)->logFrames_ = frames;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+std::int64_t Database::logBytes() const {
+    return logFrames_ == 0 ? 0 : 32 + logFrames_ * frameBytes_; // and the log's own header
+}
+
+bool Database::checkpoint(Checkpoint mode, std::chrono::milliseconds wait) {
+    if (mode == Checkpoint::Passive)
+        return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                         nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (rc != SQLITE_OK) return false;
+    logFrames_ = 0;
+    return true;
+}
+
 Database::~Database() {
     for (auto& [sql, stmt] : cache_)
         sqlite3_finalize(stmt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,8 +58,22 @@ public:
     Statement prepare(const char* sql);
     void execute(const char* sql);
 
+    // From now on logBytes() follows this connection's commits. It takes the place of
+    // SQLite's automatic checkpoint on this connection.
+    void watchLog();
+    // The log's length after this connection's last commit.
+    std::int64_t logBytes() const;
+
+    enum class Checkpoint { Passive, Restart };
+    // Copies the log into the database file. Passive copies what it can without waiting;
+    // Restart copies all of it and then waits, up to `wait`, for the readers still on the log,
+    // so that the next commit writes the log from its start. False when it could not finish.
+    bool checkpoint(Checkpoint mode, std::chrono::milliseconds wait = {});
+
 private:
     sqlite3* db_ = nullptr;
+    std::int64_t logFrames_ = 0;
+    std::int64_t frameBytes_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
 };
 

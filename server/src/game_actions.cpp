@@ -36,7 +36,8 @@ nlohmann::json boardJson(const BoardPage& page) {
 } // namespace
 
 GameActions::GameActions(ServerConfig config, Clock clock)
-    : config_(std::move(config)), clock_(std::move(clock)), store_(config_.databasePath) {}
+    : config_(std::move(config)), clock_(std::move(clock)),
+      store_(config_.databasePath, std::int64_t{config_.maxLogMegabytes} * 1024 * 1024) {}
 
 GameActions::Action GameActions::find(const std::string& name) {
     static const std::unordered_map<std::string, Action> actions = {

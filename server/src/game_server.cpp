@@ -43,8 +43,8 @@ constexpr const char* kTlsPriorities =
 
 size_t workerCount(const ServerConfig& config) {
     if (config.workerThreads > 0) return static_cast<size_t>(config.workerThreads);
-    // The work is hashing (capped by the hasher) and waiting for commits, so more
-    // workers than cores lets saves share a commit.
+    // The work is mostly waiting for commits (hashes wait on threads of their own), so
+    // more workers than cores lets saves share a commit.
     return std::clamp<size_t>(4 * std::thread::hardware_concurrency(), 16, 64);
 }
 
@@ -239,7 +239,11 @@ bool GameServer::start() {
         *actions_, workers, kEndpoint, kMaxBodyBytes,
         OpenConnections::Limits{budget.counted,
                                 static_cast<size_t>(config_.maxConnectionsPerAddress),
-                                std::chrono::seconds(config_.requestTimeoutSeconds)});
+                                std::chrono::seconds(config_.requestTimeoutSeconds)},
+        config_.hashingThreads > 0 ? static_cast<size_t>(config_.hashingThreads)
+                                   : TokenHasher::hashingThreads(),
+        config_.maxWaitingForHash > 0 ? static_cast<size_t>(config_.maxWaitingForHash)
+                                      : TokenHasher::kMaxWaitingForHash);
 
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
     if (address->any.sa_family == AF_INET6) flags |= MHD_USE_IPv6;

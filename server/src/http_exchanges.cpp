@@ -126,8 +126,10 @@ struct HttpExchanges::Exchange {
 };
 
 HttpExchanges::HttpExchanges(GameActions& actions, size_t workers, const char* endpoint,
-                             size_t maxBody, OpenConnections::Limits limits)
+                             size_t maxBody, OpenConnections::Limits limits, size_t hashingThreads,
+                             size_t maxWaitingForHash)
     : actions_(actions), endpoint_(endpoint), maxBody_(maxBody), connections_(limits),
+      hashing_(hashingThreads, maxWaitingForHash, TokenHasher::kHashingNiceness),
       workers_(workers) {}
 
 MHD_Result HttpExchanges::onAccept(void* self, const sockaddr* address, socklen_t) {
@@ -237,12 +239,28 @@ MHD_Result HttpExchanges::startAction(MHD_Connection* connection, Exchange& exch
     exchange.stage = Exchange::Stage::Working;
     MHD_suspend_connection(connection);
     workers_.post([this, connection, &exchange, address = clientAddress(connection)] {
-        exchange.reply = actions_.handle(exchange.body, address).body();
-        exchange.body.clear();
-        exchange.stage = Exchange::Stage::Ready;
-        MHD_resume_connection(connection);
+        try {
+            TokenHasher::NoHashingHere quick;
+            exchange.reply = actions_.handle(exchange.body, address).body();
+        } catch (const HashNeeded&) {
+            // Run again where hashes are waited for; the connection stays suspended.
+            if (hashing_.tryPost([this, connection, &exchange, address] {
+                    exchange.reply = actions_.handle(exchange.body, address).body();
+                    replyReady(connection, exchange);
+                }))
+                return;
+            exchange.reply =
+                Reply::refused("The server is busy. Please try again in a moment.").body();
+        }
+        replyReady(connection, exchange);
     });
     return MHD_YES;
+}
+
+void HttpExchanges::replyReady(MHD_Connection* connection, Exchange& exchange) {
+    exchange.body.clear();
+    exchange.stage = Exchange::Stage::Ready;
+    MHD_resume_connection(connection);
 }
 
 void HttpExchanges::onCompleted(void* self, MHD_Connection* connection, void** context,

@@ -2,6 +2,7 @@
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
@@ -28,6 +29,37 @@ const USpoofChecker& spoofChecker() {
         return std::unique_ptr<USpoofChecker, SpoofCheckerClose>(opened);
     }();
     return *checker;
+}
+
+// Unicode's recommended identifier characters (which leave out spaces, invisible fillers and
+// most signs), and the printable ASCII every keyboard has: generated names carry - / $ *.
+const icu::UnicodeSet& allowedCharacters() {
+    static const icu::UnicodeSet allowed = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeSet* recommended =
+            icu::UnicodeSet::fromUSet(uspoof_getRecommendedSet(&status));
+        if (U_FAILURE(status)) throw std::runtime_error("ICU's identifier data is missing");
+        // The recommended set comes frozen, and a copy of a frozen set is frozen too.
+        std::unique_ptr<icu::UnicodeSet> set(recommended->cloneAsThawed());
+        set->add(0x20, 0x7e);
+        set->freeze();
+        return icu::UnicodeSet(*set);
+    }();
+    return allowed;
+}
+
+icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, text, skeleton, &status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name has no skeleton");
+    return skeleton;
+}
+
+bool hasLetterOrDigit(const icu::UnicodeString& text) {
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+        if (u_isalnum(text.char32At(at))) return true;
+    return false;
 }
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -79,6 +111,21 @@ icu::UnicodeString normalised(const icu::Normalizer2* (*form)(UErrorCode&), std:
     return out;
 }
 
+icu::UnicodeString foldSkeleton(std::string_view name) {
+    return skeletonOf(normalised(icu::Normalizer2::getNFKCCasefoldInstance, name));
+}
+
+icu::UnicodeString typedSkeleton(std::string_view name) {
+    const icu::UnicodeString asTyped =
+        skeletonOf(normalised(icu::Normalizer2::getNFKCInstance, name));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU's normalisation data is missing");
+    const icu::UnicodeString folded = fold->normalize(asTyped, status);
+    if (U_FAILURE(status)) throw std::runtime_error("a name could not be normalised");
+    return skeletonOf(folded);
+}
+
 } // namespace
 
 std::string normalisedPlayerName(std::string_view name) {
@@ -86,12 +133,11 @@ std::string normalisedPlayerName(std::string_view name) {
 }
 
 std::string playerNameSkeleton(std::string_view name) {
-    const icu::UnicodeString folded = normalised(icu::Normalizer2::getNFKCCasefoldInstance, name);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, folded, skeleton, &status);
-    if (U_FAILURE(status)) throw std::runtime_error("a name has no skeleton");
-    return toUtf8(skeleton);
+    return toUtf8(foldSkeleton(name));
+}
+
+std::string typedNameSkeleton(std::string_view name) {
+    return toUtf8(typedSkeleton(name));
 }
 
 std::string foldPlayerName(std::string_view name) {
@@ -120,6 +166,11 @@ std::optional<std::string> playerNameProblem(std::string_view typed) {
     if (u_isUWhiteSpace(name.char32At(0)) || u_isUWhiteSpace(name.char32At(name.length() - 1)))
         return "Names cannot start or end with a space.";
     if (name.countChar32() > kMaxNameLength) return "Names can be at most 32 characters long.";
+    if (!allowedCharacters().containsAll(name))
+        return "Names can only use letters, digits, spaces and common signs.";
+    const std::string kept = toUtf8(name);
+    if (!hasLetterOrDigit(foldSkeleton(kept)) || !hasLetterOrDigit(typedSkeleton(kept)))
+        return "Names need at least one letter or digit.";
     return std::nullopt;
 }
 

@@ -45,35 +45,43 @@ const char* const kSchema[] = {
     " BEGIN UPDATE board_size SET players = players - 1 WHERE id = 1; END",
 };
 
-// Names are told apart by their skeleton (see player_name.h). A database made before that
-// gets the column, and a skeleton for each name; two stored names with the same skeleton
-// keep theirs only for the first, and the second still signs in by its old key.
-const char* const kSkeletonIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS players_by_skeleton ON players(name_skeleton)"
-    " WHERE name_skeleton IS NOT NULL";
-
 bool hasColumn(Database& db, const char* table, const char* column) {
     auto query = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
     query.bind(1, table).bind(2, column);
     return query.step();
 }
 
-void addSkeletons(Database& db) {
-    if (!hasColumn(db, "players", "name_skeleton"))
-        db.execute("ALTER TABLE players ADD COLUMN name_skeleton TEXT");
-    db.execute(kSkeletonIndex);
+// Names are told apart by their skeletons (see player_name.h). A database made before one
+// of them gets its column, and a skeleton for each name; two stored names with the same
+// skeleton keep it only for the first, and the second still signs in by its old key.
+void addSkeletonColumn(Database& db, const std::string& column,
+                       std::string (*skeletonOf)(std::string_view)) {
+    if (!hasColumn(db, "players", column.c_str()))
+        db.execute(("ALTER TABLE players ADD COLUMN " + column + " TEXT").c_str());
+    db.execute(("CREATE UNIQUE INDEX IF NOT EXISTS players_by_" + column.substr(5) +
+                " ON players(" + column + ") WHERE " + column + " IS NOT NULL")
+                   .c_str());
     std::vector<std::pair<std::int64_t, std::string>> missing;
     {
-        auto query = db.prepare("SELECT id, name FROM players WHERE name_skeleton IS NULL");
+        auto query =
+            db.prepare(("SELECT id, name FROM players WHERE " + column + " IS NULL").c_str());
         while (query.step())
             missing.emplace_back(query.integer(0), query.text(1));
     }
     for (const auto& [id, name] : missing)
-        db.prepare("UPDATE players SET name_skeleton = ?2 WHERE id = ?1 AND NOT EXISTS"
-                   " (SELECT 1 FROM players WHERE name_skeleton = ?2)")
+        db.prepare(("UPDATE players SET " + column +
+                    " = ?2 WHERE id = ?1 AND NOT EXISTS"
+                    " (SELECT 1 FROM players WHERE " +
+                    column + " = ?2)")
+                       .c_str())
             .bind(1, id)
-            .bind(2, playerNameSkeleton(name))
+            .bind(2, skeletonOf(name))
             .run();
+}
+
+void addSkeletons(Database& db) {
+    addSkeletonColumn(db, "name_skeleton", playerNameSkeleton);
+    addSkeletonColumn(db, "name_typed_skeleton", typedNameSkeleton);
 }
 
 std::int64_t now() {
@@ -82,7 +90,8 @@ std::int64_t now() {
 
 } // namespace
 
-PlayerStore::PlayerStore(const std::string& path) : pool_(path), writes_(path) {
+PlayerStore::PlayerStore(const std::string& path, std::int64_t maxLogBytes)
+    : pool_(path), writes_(path, maxLogBytes) {
     writes_.run([](Database& db) {
         for (const char* sql : kSchema)
             db.execute(sql);
@@ -106,18 +115,20 @@ std::optional<PlayerAuth> PlayerStore::find(std::string_view name) {
 }
 
 template <typename Write>
-PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write) {
+PlayerStore::Outcome PlayerStore::write(const PlayerAuth& who, Write&& write, size_t bytes) {
     Outcome outcome = Outcome::AccountChanged;
-    writes_.run([&](Database& db) {
-        {
-            // The token may have changed since it was checked.
-            auto check = db.prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
-            check.bind(1, who.id).bind(2, who.tokenHash);
-            if (!check.step()) return false;
-        }
-        outcome = write(db);
-        return outcome == Outcome::Done;
-    });
+    writes_.run(
+        [&](Database& db) {
+            {
+                // The token may have changed since it was checked.
+                auto check = db.prepare("SELECT 1 FROM players WHERE id = ?1 AND token_hash = ?2");
+                check.bind(1, who.id).bind(2, who.tokenHash);
+                if (!check.step()) return false;
+            }
+            outcome = write(db);
+            return outcome == Outcome::Done;
+        },
+        bytes);
     return outcome;
 }
 
@@ -126,14 +137,15 @@ PlayerStore::Outcome PlayerStore::add(std::string_view name, std::string_view to
     bool added = false;
     writes_.run([&](Database& db) {
         auto insert =
-            db.prepare("INSERT INTO players(name, name_key, name_skeleton, token_hash, email)"
-                       " VALUES(?1, ?2, ?3, ?4, ?5)"
+            db.prepare("INSERT INTO players(name, name_key, name_skeleton, name_typed_skeleton,"
+                       " token_hash, email) VALUES(?1, ?2, ?3, ?6, ?4, ?5)"
                        " ON CONFLICT DO NOTHING RETURNING id");
         insert.bind(1, name)
             .bind(2, foldPlayerName(name))
             .bind(3, playerNameSkeleton(name))
             .bind(4, tokenHash)
-            .bind(5, email);
+            .bind(5, email)
+            .bind(6, typedNameSkeleton(name));
         added = insert.step();
         return added;
     });
@@ -149,10 +161,14 @@ std::optional<std::string> PlayerStore::record(std::int64_t id) {
 }
 
 PlayerStore::Outcome PlayerStore::saveRecord(const PlayerAuth& who, std::string_view recordJson) {
-    return write(who, [&](Database& db) {
-        storeRecord(db, who.id, now(), recordJson);
-        return Outcome::Done;
-    });
+    // Stored twice: as the record and as its newest backup.
+    return write(
+        who,
+        [&](Database& db) {
+            storeRecord(db, who.id, now(), recordJson);
+            return Outcome::Done;
+        },
+        2 * recordJson.size());
 }
 
 void PlayerStore::storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
@@ -251,18 +267,21 @@ PlayerStore::Outcome PlayerStore::rename(const PlayerAuth& who, std::string_view
     return write(who, [&](Database& db) {
         const std::string key = foldPlayerName(newName);
         const std::string skeleton = playerNameSkeleton(newName);
+        const std::string typedSkeleton = typedNameSkeleton(newName);
         {
             auto holder = db.prepare("SELECT id FROM players WHERE name_key = ?1"
-                                     " OR name_skeleton = ?2");
-            holder.bind(1, key).bind(2, skeleton);
+                                     " OR name_skeleton = ?2 OR name_typed_skeleton = ?3");
+            holder.bind(1, key).bind(2, skeleton).bind(3, typedSkeleton);
             while (holder.step())
                 if (holder.integer(0) != who.id) return Outcome::NameTaken;
         }
-        db.prepare("UPDATE players SET name = ?2, name_key = ?3, name_skeleton = ?4 WHERE id = ?1")
+        db.prepare("UPDATE players SET name = ?2, name_key = ?3, name_skeleton = ?4,"
+                   " name_typed_skeleton = ?5 WHERE id = ?1")
             .bind(1, who.id)
             .bind(2, newName)
             .bind(3, key)
             .bind(4, skeleton)
+            .bind(5, typedSkeleton)
             .run();
         return Outcome::Done;
     });

@@ -60,7 +60,8 @@ public:
     static constexpr int kBackupsKept = 10;
     static constexpr int kPageSize = 10;
 
-    explicit PlayerStore(const std::string& path);
+    explicit PlayerStore(const std::string& path,
+                         std::int64_t maxLogBytes = WriteQueue::kDefaultMaxLogBytes);
 
     std::optional<PlayerAuth> find(std::string_view name);
 
@@ -88,7 +89,8 @@ public:
 
 private:
     // Runs `write` for the account `who` if its token is still the one just checked.
-    template <typename Write> Outcome write(const PlayerAuth& who, Write&& write);
+    // `bytes`: about how much it stores.
+    template <typename Write> Outcome write(const PlayerAuth& who, Write&& write, size_t bytes = 0);
     // The record, and the same as the newest of the account's kept revisions.
     static void storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
                             std::string_view recordJson);

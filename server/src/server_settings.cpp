@@ -62,6 +62,8 @@ const WholeSetting kWholeSettings[] = {
     {"registrationsPerAddress", "--registrations-per-address",
      &ServerConfig::registrationsPerAddress, 0, 100000,
      "new accounts one client address may make in ten minutes, 0 for any (default 5)"},
+    {"maxLogMegabytes", "--max-log-megabytes", &ServerConfig::maxLogMegabytes, 2, 65536,
+     "size the database's log file stays within under any load (default 64)"},
 };
 
 std::optional<int> parseWhole(const std::string& text, const WholeSetting& setting) {

@@ -13,9 +13,7 @@ namespace {
 constexpr unsigned long long kOpsLimit = 2;
 constexpr size_t kMemLimit = size_t{19} << 20;
 
-std::ptrdiff_t concurrentHashes() {
-    return std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency() / 2, 1, 4);
-}
+thread_local bool noHashingHere = false;
 
 class Slot {
 public:
@@ -30,11 +28,28 @@ private:
 
 } // namespace
 
-TokenHasher::TokenHasher() : slots_(concurrentHashes()) {
+size_t TokenHasher::concurrentHashes() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+}
+
+TokenHasher::NoHashingHere::NoHashingHere() : before_(noHashingHere) {
+    noHashingHere = true;
+}
+
+TokenHasher::NoHashingHere::~NoHashingHere() {
+    noHashingHere = before_;
+}
+
+void TokenHasher::needHashing() {
+    if (noHashingHere) throw HashNeeded{};
+}
+
+TokenHasher::TokenHasher() : slots_(static_cast<std::ptrdiff_t>(concurrentHashes())) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
 std::string TokenHasher::hash(std::string_view token) {
+    needHashing();
     char out[crypto_pwhash_STRBYTES];
     Slot slot(slots_);
     if (crypto_pwhash_str_alg(out, token.data(), token.size(), kOpsLimit, kMemLimit,
@@ -44,6 +59,7 @@ std::string TokenHasher::hash(std::string_view token) {
 }
 
 bool TokenHasher::verify(const std::string& storedHash, std::string_view token) {
+    needHashing();
     Slot slot(slots_);
     return crypto_pwhash_str_verify(storedHash.c_str(), token.data(), token.size()) == 0;
 }

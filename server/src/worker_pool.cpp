@@ -1,11 +1,14 @@
 #include "worker_pool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace brimvale::server {
 
-WorkerPool::WorkerPool(size_t threads) {
+WorkerPool::WorkerPool(size_t threads, size_t maxQueued, int niceness) : maxQueued_(maxQueued) {
     threads_.reserve(threads);
     for (size_t i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { loop(); });
+        threads_.emplace_back([this, niceness] { loop(niceness); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -31,7 +34,20 @@ void WorkerPool::post(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void WorkerPool::loop() {
+bool WorkerPool::tryPost(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ || jobs_.size() >= maxQueued_) return false;
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+    return true;
+}
+
+void WorkerPool::loop(int niceness) {
+    // On Linux a thread's own nice value is set through its thread id. Failing leaves the
+    // thread as it was, which only costs the others some CPU.
+    if (niceness > 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
     for (;;) {
         std::function<void()> job;
         {

@@ -7,11 +7,19 @@ namespace brimvale::server {
 namespace {
 
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
+// How long the writer waits for readers to leave the log it wants to start over; a reader
+// that takes longer only puts the restart off to a later commit.
+constexpr auto kRestartWait = std::chrono::milliseconds(200);
+// Besides its own bytes, a job rewrites a few pages: table leaves, index entries, the free
+// list.
+constexpr std::int64_t kPagesPerJob = 4;
+constexpr std::int64_t kFrameBytes = 4096 + 24;
 
 } // namespace
 
-WriteQueue::WriteQueue(const std::string& path)
-    : db_(path), thread_([this] { loop(); }), checkpointDb_(path),
+WriteQueue::WriteQueue(const std::string& path, std::int64_t maxLogBytes)
+    : restartAt_(maxLogBytes / 2), batchBytes_(maxLogBytes / 4), db_(path),
+      thread_([this] { loop(); }), checkpointDb_(path),
       checkpointer_([this] { checkpointLoop(); }) {}
 
 WriteQueue::~WriteQueue() {
@@ -36,20 +44,20 @@ void WriteQueue::checkpointLoop() {
     std::unique_lock lock(mutex_);
     while (!checkpointWake_.wait_for(lock, kCheckpointInterval, [&] { return stopping_; })) {
         lock.unlock();
-        try {
+        {
             // PASSIVE never blocks the writer or a reader; what it cannot copy now it
-            // copies next time.
-            checkpointDb_.execute("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const DatabaseError&) {
-            // Busy or full: the log keeps the data, the next round tries again.
+            // copies next time (a busy or full disk leaves the data in the log).
+            std::lock_guard checkpointing(checkpointing_);
+            checkpointDb_.checkpoint(Database::Checkpoint::Passive);
         }
         lock.lock();
     }
 }
 
-void WriteQueue::run(const Job& job) {
+void WriteQueue::run(const Job& job, std::size_t bytes) {
     Pending pending;
     pending.job = &job;
+    pending.logBytes = static_cast<std::int64_t>(bytes) + kPagesPerJob * kFrameBytes;
     std::unique_lock lock(mutex_);
     queue_.push_back(&pending);
     wake_.notify_one();
@@ -58,15 +66,21 @@ void WriteQueue::run(const Job& job) {
 }
 
 void WriteQueue::loop() {
-    // Commits leave the checkpoints to checkpointLoop().
-    db_.execute("PRAGMA wal_autocheckpoint=0");
+    // Commits leave the copying to checkpointLoop() and the restarts to restartLogIfLong().
+    db_.watchLog();
+    // A log that grew long once (a migration, say) is cut back when it starts over.
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(restartAt_);
+    db_.execute(sizeLimit.c_str());
     for (;;) {
         std::vector<Pending*> batch;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return; // stopping, nothing left to write
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
+            std::int64_t logBytes = 0;
+            while (!queue_.empty() && batch.size() < kMaxBatch &&
+                   (batch.empty() || logBytes + queue_.front()->logBytes <= batchBytes_)) {
+                logBytes += queue_.front()->logBytes;
                 batch.push_back(queue_.front());
                 queue_.pop_front();
             }
@@ -78,7 +92,15 @@ void WriteQueue::loop() {
                 pending->done = true;
         }
         finished_.notify_all();
+        restartLogIfLong();
     }
+}
+
+void WriteQueue::restartLogIfLong() {
+    if (db_.logBytes() <= restartAt_) return;
+    std::lock_guard checkpointing(checkpointing_);
+    // What it could not finish is tried again after the next commit.
+    db_.checkpoint(Database::Checkpoint::Restart, kRestartWait);
 }
 
 void WriteQueue::runBatch(const std::vector<Pending*>& batch) {

@@ -1,5 +1,6 @@
 #include "account/save_record.h"
 
+#include "challenges/boss_roster.h"
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace account {
@@ -351,13 +353,22 @@ QList<SaveKey> buildKeys() {
     k.append(whole("Spawning", in(&GameManager::bosses, &B::Spawning), Range{0, 3}, is(0)));
     k.append(whole("CurrentBoss", in(&GameManager::bosses, &B::CurrentBoss), Range{0, 12}, is(0)));
     addPanel<B>(k, &GameManager::bosses,
-                {{"BossHealth", &B::BossHealth},
-                 {"BossMaxHealth", &B::BossMaxHealth},
-                 {"Granted", &B::Granted},
-                 {"LootRolls", &B::LootRolls},
-                 {"GearTier", &B::GearTier},
-                 {"NumberOfIcons", &B::NumberOfIcons}},
-                kAmount, is(0));
+                {{"BossHealth", &B::BossHealth}, {"BossMaxHealth", &B::BossMaxHealth}}, kAmount,
+                is(0));
+    // Only what a spawn sets: the kill pays Granted once per loot roll on the spot, so a
+    // count beyond a spawn's would hold the game there.
+    qint64 mostGranted = 0;
+    qint64 topGearTier = 0;
+    for (const challenges::BossInfo& boss : challenges::bossRoster()) {
+        mostGranted = std::max(mostGranted, boss.grantedHigh);
+        topGearTier = std::max(topGearTier, boss.gearTier);
+    }
+    k.append(whole("Granted", in(&GameManager::bosses, &B::Granted), Range{0, mostGranted}, is(0)));
+    k.append(whole("LootRolls", in(&GameManager::bosses, &B::LootRolls), Range{0, B::kMaxLootRolls},
+                   is(0)));
+    k.append(
+        whole("GearTier", in(&GameManager::bosses, &B::GearTier), Range{0, topGearTier}, is(0)));
+    k.append(whole("NumberOfIcons", in(&GameManager::bosses, &B::NumberOfIcons), kAmount, is(0)));
     k.append(real("MaxBar", in(&GameManager::bosses, &B::MaxBar), kReal, is(0)));
     k.append(real("StartBar", in(&GameManager::bosses, &B::StartBar), kReal, is(0)));
     // The panel sets it from the clock while a boss spawns.

@@ -132,6 +132,12 @@ void SaveUpload::SaveCompleted(bool success) {
         else
             showSaveStep(kNotSaved);
     }
+    // A leave's record follows the answer before it at once: the run it waited behind has
+    // only its details and banner steps left, and the leave has a few seconds at most.
+    if (leaveWaitsForRecord() && leaveRun_ == 0 && savePending_ && !saveWaiting_) {
+        watchdog_->stop();
+        endRun();
+    }
     sendWaitingRecord();
 }
 
@@ -159,7 +165,11 @@ void SaveUpload::ScoreCompleted(bool success) {
     sendScore();
     if (!current) return;
     if (!success) {
+        // The record is stored; only the leaderboard missed it, so nothing waits for the
+        // watchdog.
         showSaveStep(kScoreNotUpdated);
+        watchdog_->stop();
+        endRun();
         return;
     }
     if (root_.Ascending != 1) setSaveButtonDisabled(false);
@@ -210,6 +220,11 @@ void SaveUpload::saveBeforeLeaving(std::function<void(bool saved)> done) {
     // What is already paid for is given before the last record is built.
     root_.theWheel().settleSpin();
     if (root_.Ascending == 1) {
+        // The ascension's record is the scene's last, and the server has it.
+        if (ascensionStored_) {
+            finishLeaving(true);
+            return;
+        }
         // Leaving now would drop the ascension: its record goes up first, again if it failed.
         leaveForAscension_ = true;
         RetryAscendSave();
@@ -275,6 +290,7 @@ void SaveUpload::AscendSaveCompleted(bool success) {
         if (leaveForAscension_) finishLeaving(false);
         return;
     }
+    ascensionStored_ = true;
     if (leaveForAscension_) finishLeaving(true);
     setSaveButtonDisabled(false);
     showBanner(kAscended);

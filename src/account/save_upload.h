@@ -31,7 +31,8 @@ class ServerConnection;
 // Record uploads of the account never overlap: a record goes out only once the one before it
 // has been answered, so an older record cannot land after a newer one. A save asked for while
 // one runs is remembered and started when that one has ended, unless the server has already
-// taken the same state.
+// taken the same state. A run ends a second after its details are taken, at once when they
+// are refused (the record is stored), and otherwise at the watchdog.
 class SaveUpload : public engine::Node {
     Q_OBJECT
 public:
@@ -57,8 +58,9 @@ public:
 
     // Before the player leaves the scene (the log-out, closing the game): uploads the state
     // of this moment and calls `done` once, with whether the server has it. A save in flight
-    // that was built earlier does not count; one asked for here follows it. During an
-    // ascension the ascension's record is the one waited for, and a failed one is sent again.
+    // that was built earlier does not count; one asked for here goes out as soon as that one
+    // is answered. During an ascension the ascension's record is the one waited for, and a
+    // failed one is sent again; once it is stored, `done` comes at once.
     void saveBeforeLeaving(std::function<void(bool saved)> done);
     bool leaving() const { return bool(leaveDone_); }
 
@@ -120,6 +122,7 @@ private:
     QString pendingArgument_;
     bool ascensionWaiting_ = false;
     bool ascensionFailed_ = false;
+    bool ascensionStored_ = false; // the server has the ascension's record; the reload follows
     QJsonObject ascensionRecord_;
     QJsonObject sentRecord_; // the record that went out last on SaveFile
     QJsonObject lastStored_; // the last record the server took, without its time

@@ -14,11 +14,12 @@ namespace app {
 
 namespace {
 
-enum class Pet2View { Description, Arena, Dogs };
+enum class Pet2View { Description, Arena, ArenaHelp, Dogs };
 
 // A player with a few pets, a named town and a level-3 Beastial steed: the pets panel with
 // the Enchanted Tome's description open, the arena's editor with the card of the Rockhopper
-// Penguin (the longest name) over a team of two, or the dogs' panel with both dogs about.
+// Penguin (the longest name) over a team of two, the arena's help with its damage table, or
+// the dogs' panel with both dogs about.
 std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
     auto root = startedScene(host);
     core::GameManager& g = *root;
@@ -48,6 +49,10 @@ std::unique_ptr<QObject> pet2Scene(AppHost& host, Pet2View view) {
         arena->Editor->Preview->Calibrate(QStringLiteral("Penguin"));
         break;
     }
+    case Pet2View::ArenaHelp:
+        nav->PetArenaButton->press();
+        g.canvas()->require<engine::Button>(QStringLiteral("BattleArena/PetInfo"))->press();
+        break;
     case Pet2View::Dogs:
         nav->DogButton->press();
         break;
@@ -63,6 +68,8 @@ void registerPet2Scenes(AppHost& host) {
                                 [&host] { return pet2Scene(host, Pet2View::Description); });
     host.scenes().registerScene(QStringLiteral("arena"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return pet2Scene(host, Pet2View::Arena); });
+    host.scenes().registerScene(QStringLiteral("arena-help"), QStringLiteral("core/MainScene.qml"),
+                                [&host] { return pet2Scene(host, Pet2View::ArenaHelp); });
     host.scenes().registerScene(QStringLiteral("pet-dogs"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return pet2Scene(host, Pet2View::Dogs); });
 }

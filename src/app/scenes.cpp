@@ -22,6 +22,7 @@
 #include "economy/store.h"
 #include "economy/wheel.h"
 #include "economy/wheel_buy.h"
+#include "engine/check_box.h"
 #include "events/random_event.h"
 #include "pets/steeds.h"
 #include "scene/main_scene.h"
@@ -301,7 +302,8 @@ std::unique_ptr<QObject> mainScreenScene(AppHost& host) {
 
 // The settings panel opened from the menu, with two switches loaded as off and the easter
 // eggs revealed.
-std::unique_ptr<QObject> settingsScene(AppHost& host) {
+// With `filters`, the loot-log filters opened over it, two kinds of line left out.
+std::unique_ptr<QObject> settingsScene(AppHost& host, bool filters) {
     auto root = startedScene(host, [](core::GameManager& g) {
         g.settings().TitleNotif = 0;
         g.GearSound = 0;
@@ -309,6 +311,13 @@ std::unique_ptr<QObject> settingsScene(AppHost& host) {
     auto* nav = &openMenu(*root);
     nav->SettingsButton->press();
     root->settings()._on_button_pressed();
+    if (filters) {
+        auto* options = root->canvas()->require<engine::Node>(
+            QStringLiteral("Settings/LootLogFiltering/Options"));
+        for (const char* kind : {"SellingGear", "BossDamage"})
+            options->require<engine::CheckBox>(QString::fromLatin1(kind))->click();
+        root->settings().LootLogSettings->press();
+    }
     return root;
 }
 
@@ -415,7 +424,10 @@ void registerScenes(AppHost& host) {
     host.scenes().registerScene(QStringLiteral("main-screen"), QStringLiteral("core/MainScene.qml"),
                                 [&host] { return mainScreenScene(host); });
     host.scenes().registerScene(QStringLiteral("settings"), QStringLiteral("core/MainScene.qml"),
-                                [&host] { return settingsScene(host); });
+                                [&host] { return settingsScene(host, false); });
+    host.scenes().registerScene(QStringLiteral("loot-log-filters"),
+                                QStringLiteral("core/MainScene.qml"),
+                                [&host] { return settingsScene(host, true); });
     host.scenes().registerScene(QStringLiteral("steeds"), QStringLiteral("pets/SteedsScene.qml"),
                                 [&host] { return steedsScene(host); });
     host.scenes().registerScene(QStringLiteral("logged-out"),

@@ -141,7 +141,7 @@ void Bosses::chooseBoss(int k) {
     Granted = boss.grantedLow == boss.grantedHigh
                   ? boss.grantedLow
                   : root_.rng().randi_range(boss.grantedLow, boss.grantedHigh);
-    LootRolls = root_.rng().randi_range(1, 3);
+    LootRolls = root_.rng().randi_range(1, kMaxLootRolls);
     GearTier = boss.gearTier;
     NumberOfIcons = boss.sigils;
     SpawnBoss->press();

@@ -31,13 +31,15 @@ public:
     qint64 BossHealth = 0;
     qint64 BossMaxHealth = 0;
     qint64 Granted = 0;
-    qint64 LootRolls = 0;
+    qint64 LootRolls = 0; // a spawn draws 1 to kMaxLootRolls; 0 before any spawn
     qint64 GearTier = 0;
     qint64 NumberOfIcons = 0;
     // Unix times in seconds: when the spawn began, the boss arrives, the last countdown.
     double StartBar = 0;
     double MaxBar = 0;
     double CurrentBar = 0;
+    // The most resource rolls a kill gives.
+    static constexpr qint64 kMaxLootRolls = 3;
     // What MaxBar holds once the boss is ready: far beyond any clock.
     static constexpr double kReadyMaxBar = 543543543435453435.0;
 

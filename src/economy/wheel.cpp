@@ -167,6 +167,13 @@ void TheWheel::settleSpin() {
     AnimationPlayer->finish();
 }
 
+void TheWheel::resetForAscension() {
+    // The roll was made and shown turning at the press; paid later, it would land in the new
+    // run, whose resources and town prices it never earned.
+    settleSpin();
+    WheelToken = 0;
+}
+
 void TheWheel::SkipAnimation(const QString& Prize) {
     if (Prize == u"Town") {
         cutTownPrices(root_, 0.95);

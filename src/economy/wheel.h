@@ -38,16 +38,17 @@ public:
 
     // Start of the main scene: the seasons' month and the shop's prices.
     void _ready();
-    // A new run after an ascension starts without tokens.
-    void resetForAscension() { WheelToken = 0; }
+    // A new run after an ascension starts without tokens. A spin still turning is paid into
+    // the run it was spun in, before that run is reset.
+    void resetForAscension();
 
     void _on_button_pressed();
     // Pays out a prize of a kind: "Gold", "Mana", "Herbs", "Wood", "Ore", "Town", "Title"
     // or "Pet".
     void SkipAnimation(const QString& Prize);
     void _on_animation_player_animation_finished(const QString& anim_name);
-    // A spin whose animation still runs pays out now (the game is being left): its token is
-    // spent and saved already, so the prize goes into the same record.
+    // A spin whose animation still runs pays out now (the game is being left, the run is
+    // reset): its token is spent and saved already, so the prize goes with it.
     void settleSpin();
     void _on_buy_spin_button_pressed();
     void _on_switch_wheel_button_pressed();

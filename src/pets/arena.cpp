@@ -61,15 +61,15 @@ const TeamPetButton::Values kRoster[] = {
 };
 // clang-format on
 
-const QStringList kTypes{"Animal", "Humanoid", "Magical", "Fable"};
+const ArenaType* arenaType(const QString& name) {
+    for (const ArenaType& t : kArenaTypes)
+        if (name == QLatin1String(t.name)) return &t;
+    return nullptr;
+}
 
-QString typeLine(const QString& type) {
-    static const QHash<QString, QString> colours{{"Animal", "green"},
-                                                 {"Humanoid", "khaki"},
-                                                 {"Magical", "cornflowerblue"},
-                                                 {"Fable", "lightcoral"}};
-    return QStringLiteral("[center][color=") + colours.value(type) + u']' + type +
-           QStringLiteral("[/color]");
+QString typeLine(const ArenaType& type) {
+    return QStringLiteral("[center][color=") + QLatin1String(type.colour) + u']' +
+           QLatin1String(type.name) + QStringLiteral("[/color]");
 }
 
 QString gradeColour(const QString& grade) {
@@ -110,8 +110,9 @@ TeamPetButton::TeamPetButton(const Values& v, QObject* parent)
 void TeamPetButton::_ready() {
     setText(PetName);
     Ability->hide();
-    QString types = kTypes.contains(Type1) ? typeLine(Type1) : Type->text();
-    if (kTypes.contains(Type2)) types += u'\n' + typeLine(Type2);
+    const ArenaType* first = arenaType(Type1);
+    QString types = first ? typeLine(*first) : Type->text();
+    if (const ArenaType* second = arenaType(Type2)) types += u'\n' + typeLine(*second);
     Type->setText(types);
     writeGrade(ATKLabel, "ATK", "lightcoral", ATK);
     writeGrade(HPLabel, "HP", "orange", HP);

@@ -9,11 +9,35 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+
 namespace core {
 class GameManager;
 }
 
 namespace pets {
+
+// The arena's four pet types with the markup colour each is written in, in the order of the
+// damage table's rows and columns.
+struct ArenaType {
+    const char* name;
+    const char* colour;
+};
+inline constexpr std::array<ArenaType, 4> kArenaTypes{{{"Animal", "green"},
+                                                       {"Humanoid", "khaki"},
+                                                       {"Magical", "cornflowerblue"},
+                                                       {"Fable", "lightcoral"}}};
+
+// The damage of a hit in percent of the striker's power, by the striker's type (row) and
+// the struck pet's type (column): every type hits one type hard and is resisted by another.
+// The arena's help shows it as assets/pets/table.png, drawn from this table by
+// tools/damage_table.
+inline constexpr std::array<std::array<int, 4>, 4> kTypeDamage{{
+    {100, 75, 100, 150}, // Animal: strong against Fable, resisted by Humanoid
+    {150, 100, 75, 100}, // Humanoid: strong against Animal, resisted by Magical
+    {100, 150, 100, 75}, // Magical: strong against Humanoid, resisted by Fable
+    {75, 100, 150, 100}, // Fable: strong against Magical, resisted by Animal
+}};
 
 // A pet of the arena's roster: its caption, types and stat grades come from the layout, and
 // it fills its labels from them once, when it is made.

@@ -3,6 +3,7 @@
 #include "challenges/bosses.h"
 #include "core/game_manager.h"
 #include "engine/tab_container.h"
+#include "shell/help.h"
 #include "shell/locations.h"
 #include "shell/navigation.h"
 
@@ -128,6 +129,11 @@ void ShortcutButtons::_on_gathering_button_pressed() {
 }
 
 void ShortcutButtons::_on_gathering_timer_timeout() {
+    // A tap taken just before the shortcuts were held (the ascension's freeze) opens nothing.
+    if (root_.holds().isHeld(core::Held::Shortcuts)) {
+        RitualListening = 0;
+        return;
+    }
     nav_.opened = 1;
     canvas_->require<engine::TabContainer>(QStringLiteral("Map/LocationContainer"))
         ->setCurrentTab(kGatheringTab);
@@ -159,6 +165,15 @@ bool KeyHandler::keyDown(int key) {
         {Qt::Key_U, {nav_.CrucibleButton, true}}, {Qt::Key_W, {nav_.SeasonalButton, false}},
         {Qt::Key_Q, {nav_.QuestsButton, false}},  {Qt::Key_Escape, {nav_.GrindButton, false}},
     };
+    // A help window open over a panel is dismissed first, as a tap on it would: the player
+    // is back on the panel they asked about, and a second Escape sends the panels out.
+    if (key == Qt::Key_Escape) {
+        auto* help = root_.canvas()->find<HelpWindow>(QStringLiteral("HelpWindow"));
+        if (help && help->visible()) {
+            help->press();
+            return true;
+        }
+    }
     if (key == Qt::Key_Space) {
         // The menu button flips the menu as it stands.
         nav_.MenuButton->press();

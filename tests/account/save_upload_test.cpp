@@ -154,17 +154,22 @@ TEST_P(SaveFailure, ShowsWhatWasLostAndTheSaveTimerTriesAgain) {
     EXPECT_TRUE(saveButton().disabled());
     EXPECT_TRUE(staysAt(c.recordStored ? 2 : 1)) << "no retry of its own";
 
-    frames(int(account::SaveUpload::kWatchdogSeconds * 60) - 1);
-    EXPECT_EQ(root().CurrentlySaving, 1) << "the guard holds until the watchdog";
-    frames(1);
+    // A refused record holds the guard until the watchdog; a stored record whose details were
+    // refused holds nothing back.
+    const int freedAt = c.recordStored ? 0 : int(account::SaveUpload::kWatchdogSeconds * 60);
+    if (freedAt > 0) {
+        frames(freedAt - 1);
+        EXPECT_EQ(root().CurrentlySaving, 1) << "the guard holds until the watchdog";
+        frames(1);
+    }
     EXPECT_EQ(root().CurrentlySaving, 0);
-    EXPECT_TRUE(saveButton().disabled()) << "the watchdog frees only the guard";
+    EXPECT_FALSE(upload().watchdog().running());
+    EXPECT_TRUE(saveButton().disabled()) << "the button comes back with a whole save";
     EXPECT_EQ(banner(), c.text);
 
     // The save timer's next tick uploads again.
     const int before = fake.count();
-    frames(
-        int((account::SaveUpload::kFirstSavePeriod - account::SaveUpload::kWatchdogSeconds) * 60));
+    frames(int(account::SaveUpload::kFirstSavePeriod * 60) - freedAt);
     ASSERT_TRUE(waitForRequests(before + 1));
     EXPECT_EQ(action(before), "updatePlayerRecords");
     answer(before, kOk);
@@ -205,6 +210,38 @@ TEST_F(SaveUploadTest, ASaveAskedForDuringOneIsSentAfterItWithTheNewerState) {
     EXPECT_EQ(request(2)["primaryRecord"].toObject()["Gold"], 500);
     EXPECT_EQ(request(0)["primaryRecord"].toObject()["Gold"], 0);
     EXPECT_EQ(banner(), "[center]Saving To Server...");
+}
+
+TEST_F(SaveUploadTest, ASaveAskedForDuringARunGoesOutAtTheAnswerThatRefusesItsDetails) {
+    root().Gold = 500;
+    root().JsonSave("No");
+    answer(0, kOk);
+    ASSERT_TRUE(waitForRequests(2));
+    answer(1, kRefused);
+    // No frame runs: the watchdog is not what frees it.
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(action(2), "updatePlayerRecords");
+    EXPECT_EQ(request(2)["primaryRecord"].toObject()["Gold"], 500);
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
+}
+
+// Leaving (the log-out, closing the game) has a few seconds: its record follows the one in
+// flight as soon as that is answered, without its details or its "Saved Game" second.
+TEST_F(SaveUploadTest, ALeavesRecordGoesOutAtTheAnswerOfTheRecordBeforeIt) {
+    root().Gold = 700;
+    std::vector<bool> left;
+    upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
+    EXPECT_TRUE(staysAt(1)) << "two record uploads never overlap";
+    answer(0, kOk);
+    // The first record's details and the leave's record, with no frame between.
+    ASSERT_TRUE(waitForRequests(3));
+    const int leaving = action(1) == "updatePlayerRecords" ? 1 : 2;
+    EXPECT_EQ(action(3 - leaving), "updatePlayerDetails");
+    EXPECT_EQ(request(leaving)["primaryRecord"].toObject()["Gold"], 700);
+    answer(3 - leaving, kRefused);
+    EXPECT_TRUE(left.empty()) << "the leave waits for its own record";
+    answer(leaving, kOk);
+    EXPECT_EQ(left, std::vector<bool>{true});
 }
 
 TEST_F(SaveUploadTest, SavesOfTheSameStateMakeOneUpload) {
@@ -315,6 +352,22 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveKeepsItsRetryInViewWhileTheSavesWait)
     frames(60);
     EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerShown);
     EXPECT_TRUE(upload().retryButton().visible());
+}
+
+// In the second between the stored ascension and the reload there is nothing left to save.
+TEST_F(SaveUploadTest, ALeaveAfterAStoredAscensionIsAnsweredAtOnce) {
+    finishFirstSave();
+    QSignalSpy reload(&upload(), &account::SaveUpload::reloadRequested);
+    root().AscendSave();
+    ASSERT_TRUE(waitForRequests(3));
+    answer(2, kOk);
+    ASSERT_EQ(banner(), "[center]Ascended");
+    std::vector<bool> left;
+    upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
+    EXPECT_EQ(left, std::vector<bool>{true});
+    EXPECT_TRUE(staysAt(3));
+    frames(60);
+    EXPECT_EQ(reload.count(), 1);
 }
 
 // Leaving (the log-out, closing the game) while the ascension's record waits for a Retry would

@@ -92,6 +92,43 @@ TEST(BossSave, AFightCutOffComesBackReadyWithItsHealthAndThreeLives) {
     EXPECT_EQ(b.Spawning, 3);
 }
 
+// A kill pays Granted once per loot roll, on the spot: a loaded value beyond what a spawn sets
+// (1 to 3 rolls, the roster's amounts and gear tiers) would hold the game at the kill, so it
+// loads as the new player's 0 like any other bad value.
+TEST(BossSave, KillRewardsLoadOnlyWithinWhatASpawnSets) {
+    struct Case {
+        const char* key;
+        double stored;
+        qint64 loaded;
+    };
+    const Case cases[] = {
+        {"LootRolls", 0, 0},
+        {"LootRolls", 1, 1},
+        {"LootRolls", 3, 3},
+        {"LootRolls", 4, 0},
+        {"LootRolls", 4503599627370496.0, 0},
+        {"LootRolls", -1, 0},
+        {"GearTier", 44, 44},
+        {"GearTier", 45, 0},
+        {"Granted", 150000000000.0, 150000000000},
+        {"Granted", 150000000001.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        QJsonObject record = savedRecord();
+        record["Spawning"] = 2;
+        record["CurrentBoss"] = 1;
+        record[c.key] = c.stored;
+        LoadScene scene(record);
+        challenges::Bosses& b = scene.root().bosses();
+        const qint64 value = QLatin1String(c.key) == "LootRolls"  ? b.LootRolls
+                             : QLatin1String(c.key) == "GearTier" ? b.GearTier
+                                                                  : b.Granted;
+        EXPECT_EQ(value, c.loaded);
+        EXPECT_EQ(account::saveRecord(scene.root(), LoadScene::kNow)[c.key].toInteger(), c.loaded);
+    }
+}
+
 TEST(BossSave, ALoadedBossOutsideTheRosterGoesBackToNoSpawn) {
     // The record's boss is none of the twelve: 13 is out of range and loads as no boss.
     for (qint64 spawning : {1, 2, 3}) {

@@ -17,8 +17,10 @@
 #include "engine/line_edit.h"
 #include "engine/platform.h"
 #include "engine/rich_label.h"
+#include "fake_http_server.h"
 #include "scripted_rng.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTcpServer>
@@ -212,6 +214,45 @@ TEST(Closing, WithTheServerGoneTheCloseEndsAfterTheBoundedWait) {
     EXPECT_EQ(g.quits, 0);
     ASSERT_TRUE(g.until([&] { return g.quits > 0; }, 4 * app::GameCloser::kSaveWaitMs));
     EXPECT_TRUE(g.game()->saveUpload()->SaveFile().busy()) << "the bound ended it, not an answer";
+}
+
+// The server stores the record in flight but refuses its details: the close's own record
+// still goes out at that record's answer, and the close ends with its answer.
+TEST(Closing, ARefusedScoreDoesNotHoldBackTheClosesRecord) {
+    const QByteArray ok = R"({"success":true,"message":"Done.","data":null})";
+    const QByteArray refused = R"({"success":false,"message":"Refused","data":null})";
+    testing_support::FakeHttpServer fake;
+    QTemporaryDir dir;
+    Game g(dir.filePath("user data"), fake.address());
+    // The n-th request of an action, once it has come.
+    const auto nth = [&](const char* action, int n) {
+        for (int i = 0, seen = 0; i < fake.count(); ++i)
+            if (fake.request(i).json()["action"] == QLatin1String(action) && seen++ == n) return i;
+        return -1;
+    };
+    const auto await = [&](const char* action, int n) {
+        int index = -1;
+        EXPECT_TRUE(g.until([&] { return (index = nth(action, n)) >= 0; }, 2000)) << action;
+        return index;
+    };
+    ASSERT_NO_FATAL_FAILURE(g.startSignedIn("Ann"));
+    const int loadSave = await("updatePlayerRecords", 0);
+    ASSERT_GE(loadSave, 0);
+    g.game()->Gold = 5;
+    QElapsedTimer sinceClose;
+    sinceClose.start();
+    g.closer.requestClose();
+    fake.answer(loadSave, 200, ok);
+    const int details = await("updatePlayerDetails", 0);
+    ASSERT_GE(details, 0);
+    fake.answer(details, 200, refused);
+    const int closing = await("updatePlayerRecords", 1);
+    ASSERT_GE(closing, 0);
+    EXPECT_EQ(fake.request(closing).json()["primaryRecord"].toObject()["Gold"], 5);
+    EXPECT_EQ(g.quits, 0) << "not before its record is in";
+    fake.answer(closing, 200, ok);
+    ASSERT_TRUE(g.until([&] { return g.quits > 0; }));
+    EXPECT_LT(sinceClose.elapsed(), app::GameCloser::kSaveWaitMs) << "ended by the answer";
 }
 
 // The game binary itself, offscreen: SIGTERM at the login screen ends it at once and cleanly.

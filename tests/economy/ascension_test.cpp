@@ -473,6 +473,31 @@ TEST_F(AscensionTest, DuringTheFreezeNoKeyOrShortcutOpensAnything) {
     EXPECT_EQ(nav.opened, 0);
 }
 
+// The gathering button's tap waits a moment for a second one; a "Yes" in that moment freezes
+// the shortcuts, and the waiting tap obeys the freeze like a new one.
+TEST_F(AscensionTest, AGatheringTapJustBeforeYesOpensNothingDuringTheFreeze) {
+    for (bool toEnding : {false, true}) {
+        SCOPED_TRACE(toEnding ? "the ending" : "the reset");
+        TestScene fresh;
+        fresh.rng().fallBackTo(7);
+        core::GameManager& g = fresh.root();
+        g.monolith().pickTimer()->stop();
+        for (auto& slot : g.Slots)
+            slot.second = 16777216;
+        if (toEnding) completeEverything(g);
+        g.crucible().WhichDemand = 13;
+        fresh.advance();
+        auto& s = fresh.find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
+        s.GatheringButton->click();
+        g.crucible().AscendButton->click();
+        g.crucible().YesAscend->click();
+        fresh.advance(int(shell::ShortcutButtons::kDoubleTapSeconds * kFps) + 30);
+        EXPECT_FALSE(anyPanelOpen(fresh));
+        EXPECT_EQ(s.RitualListening, 0);
+        EXPECT_EQ(fresh.find<shell::Navigation>("Canvas/Navigation").opened, 0);
+    }
+}
+
 TEST_F(AscensionTest, AResetCancelsWhatIsLeftOfTheEndingsChain) {
     completeEverything(root);
     root.DeificCount = 10;

@@ -1,5 +1,6 @@
 // Spins of the prize wheel: the odds of both columns, the payouts, the animations, the
 // Goblin's doubling and the mega-charm trade.
+#include "challenges/crucible.h"
 #include "core/loot_log.h"
 #include "core/loot_log_filtering.h"
 #include "core/notification.h"
@@ -287,6 +288,50 @@ TEST_F(WheelTest, TheOddsComeFromThePressAndThePrizeFromTheWheelAtTheEnd) {
     EXPECT_EQ(root.Titles.value("The Dizzy"), 1);
     EXPECT_EQ(root.Titles.value("The Festive"), 0);
     EXPECT_EQ(root.ArmoryCost, 100);
+}
+
+// "Yes" to an ascension while the wheel turns: the prize goes into the run it was spun in, so
+// the reset clears a resource or a town cut and a title stays as every title does.
+TEST(WheelAscension, ASpinStillTurningAtTheResetPaysTheOldRunNotTheNewOne) {
+    struct Case {
+        qint64 roll;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {300, "Mana from The Wheel"},
+        {20, "The wheel reduced Town Cost by 5%"},
+        {1, "The Dizzy[/color] Title from The Wheel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logLine);
+        TestScene scene;
+        scene.rng().fallBackTo(7);
+        core::GameManager& root = scene.root();
+        economy::TheWheel& wheel = root.theWheel();
+        for (auto& slot : root.Slots)
+            slot.second = 16777216;
+        root.crucible().WhichDemand = 13;
+        scene.advance();
+        wheel.WheelToken = 1;
+        scene.rng().expect(0, 999, c.roll);
+        wheel.Button->click();
+        scene.advance(economy::WheelAnimation::kSpinFrames / 2);
+        ASSERT_TRUE(wheel.AnimationPlayer->playing());
+
+        root.crucible().AscendButton->click();
+        root.crucible().YesAscend->click();
+        ASSERT_EQ(root.DeificCount, 1);
+        EXPECT_FALSE(wheel.AnimationPlayer->playing());
+        EXPECT_EQ(wheel.Button->text(), "Spin!");
+        EXPECT_FALSE(wheel.Button->disabled());
+        EXPECT_TRUE(root.lootLog().text().contains(QLatin1String(c.logLine)));
+        scene.advance(6 * 60);
+        EXPECT_EQ(root.Mana, 0);
+        EXPECT_EQ(root.ArmoryCost, 100);
+        EXPECT_EQ(root.MillCost, 100);
+        EXPECT_EQ(root.StockpileCost, 100);
+        EXPECT_EQ(root.Titles.value("The Dizzy"), c.roll == 1 ? 1 : 0);
+    }
 }
 
 TEST_F(WheelTest, AnAnimationOfNoPrizeOnlyResetsTheGoblinFactor) {

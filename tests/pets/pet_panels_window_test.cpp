@@ -156,3 +156,27 @@ TEST_F(PetPanelsWindow, TheExperienceCalloutKeepsItsPressFromTheRideButtonBeneat
     tapAt(over);
     EXPECT_EQ(g.ActiveMount, "") << "the ride button under the callout took the press";
 }
+
+// The description window over the pets panel has one close button, its own: the panel's
+// close beneath it shows again once the window is closed, and the panel stays open.
+TEST_F(PetPanelsWindow, TheDescriptionWindowShowsOneCloseButtonAndItLeavesThePanelOpen) {
+    core::GameManager& g = game();
+    g.Timberwolf = 1;
+    frames(1);
+    openFromMenu(nav().PetsButton);
+    pets::Pets& p = g.pets();
+    auto* panelClose = p.find<engine::Button>("CloseButton");
+    auto* description = p.find<engine::Control>("PetDescription");
+    auto* ownClose = description->find<engine::Button>("CloseDescrip");
+    ASSERT_NE(itemFor(panelClose), nullptr);
+
+    clickOn(p.InfoButton);
+    ASSERT_TRUE(description->visible());
+    EXPECT_EQ(itemFor(panelClose), nullptr) << "the panel's close shows beside the window's";
+    ASSERT_NE(itemFor(ownClose), nullptr);
+
+    clickOn(ownClose);
+    EXPECT_FALSE(description->visible());
+    EXPECT_EQ(panel("Pets").position(), kOpen);
+    EXPECT_NE(itemFor(panelClose), nullptr);
+}

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <vector>
 
 using namespace brimvale::server::testing;
 using nlohmann::json;
@@ -57,6 +59,35 @@ TEST_F(ServerAbuse, SomeoneElsesGuessesHoldOffOnlyTheGuesser) {
         << again.dump();
 }
 
+TEST_F(ServerAbuse, AHeldOffAddressGetsTheWaitEvenForTheRightToken) {
+    const auto owner = registerAccount(setup, "Mallory");
+    auto ownerSession = from("127.0.0.2");
+    ASSERT_EQ(ownerSession.call("getPlayerRecords", owner.auth())["success"], true);
+
+    auto guesser = from("127.0.0.3");
+    std::vector<std::string> answers;
+    for (int i = 0; i < 8; ++i)
+        answers.push_back(
+            guesser.call("getPlayerRecords",
+                         asPlayer("Mallory", tokenOf("guess" + std::to_string(i))))["message"]);
+    EXPECT_EQ(std::count(answers.begin(), answers.begin() + 6, "Wrong name or password."), 6);
+    EXPECT_EQ(answers.back(),
+              "Too many failed logins for this account. Please wait 30 seconds and try again.");
+    // The right token, already proved from the owner's address, tells the guesser nothing.
+    for (const char* action : {"getPlayerRecords", "getPlayerDetails"}) {
+        const auto right = guesser.call(action, owner.auth());
+        EXPECT_EQ(right["success"], false) << action;
+        EXPECT_EQ(right["message"],
+                  "Too many failed logins for this account. Please wait 30 seconds and try again.")
+            << action;
+    }
+    EXPECT_EQ(
+        ownerSession.call("updatePlayerRecords",
+                          merged(owner.auth(), {{"primaryRecord", {{"Gold", 1}}}}))["success"],
+        true);
+    EXPECT_EQ(from("127.0.0.4").call("getPlayerRecords", owner.auth())["success"], true);
+}
+
 TEST_F(ServerAbuse, TheFirstFiveWrongGuessesAreToldAsSuchThenTheWaitIsThirtySeconds) {
     registerAccount(setup, "Locked");
     auto guesser = from("127.1.0.5");
@@ -94,8 +125,7 @@ TEST_F(ServerAbuse, RegistrationsAreLimitedPerAddress) {
         else
             refusal = reply;
     }
-    EXPECT_GE(made, 1);
-    EXPECT_LE(made, 10);
+    EXPECT_EQ(made, 5) << "each registration is counted once, however its hash is waited for";
     EXPECT_TRUE(std::regex_match(refusal["message"].get<std::string>(),
                                  std::regex("Too many new accounts from your network\\. Please "
                                             "wait [0-9]+ seconds? and try again\\.")))

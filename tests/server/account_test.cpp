@@ -317,6 +317,46 @@ TEST_F(ServerAccounts, NameRules) {
     EXPECT_TRUE(storedAsTyped);
 }
 
+TEST_F(ServerAccounts, LookAlikeAndInvisibleNamesAreRefusedAtRegistrationAndRename) {
+    for (const char* name : {"Mallory", "paypal", "Olga0", "Victim"})
+        registerAccount(client, name);
+    const auto renamer = registerAccount(client, "Renamer");
+    const std::string taken = "That name is already taken.";
+    const std::string unusable = "Names can only use letters, digits, spaces and common signs.";
+    const std::string letterless = "Names need at least one letter or digit.";
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"MaIlory", taken},                                 // capital I for l
+        {"maIlory", taken},                                 // and in another case
+        {"paypaI", taken},                                  //
+        {"OlgaO", taken},                                   // capital O for 0
+        {"Victim\u2800", unusable},                         // a blank braille pattern
+        {"\u3164", unusable},                               // the Hangul filler
+        {"\u2800", unusable},       {"\u0301", letterless}, // a lone combining accent
+        {"-_-", letterless},
+    };
+    for (const auto& c : cases) {
+        const auto added = TestClient(server.port(), freshSourceAddress())
+                               .call("addPlayer", {{"playerName", c.name},
+                                                   {"playerToken", tokenOf("pw")},
+                                                   {"playerEmail", "1"}});
+        EXPECT_EQ(added["success"], false) << c.name;
+        EXPECT_EQ(added["message"], c.message) << c.name;
+        const auto renamed = client.call("updatePlayerName", {{"playerToken", renamer.token},
+                                                              {"currentPlayerName", "Renamer"},
+                                                              {"newPlayerName", c.name}});
+        EXPECT_EQ(renamed["success"], false) << c.name;
+        EXPECT_EQ(renamed["message"], c.message) << c.name;
+    }
+    EXPECT_TRUE(signsIn("Renamer", renamer.token));
+    EXPECT_EQ(client.call("updatePlayerName", {{"playerToken", renamer.token},
+                                               {"currentPlayerName", "Renamer"},
+                                               {"newPlayerName", "Olga1"}})["success"],
+              true);
+}
+
 // Two names stored before the look-alike rule, one the look-alike of the other: both keep
 // signing in, each under the name its player types.
 TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
@@ -324,21 +364,27 @@ TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
     ServerConfig config;
     config.databasePath = (dir.path() / "players.sqlite").string();
     config.developerToken = developerToken();
-    Account victim, legacy;
+    Account victim, legacy, mallory, capitalI;
     {
         GameServer first(config);
         ASSERT_TRUE(first.start()) << first.error();
         TestClient client(first.port());
         victim = registerAccount(client, "Victim", "one");
         legacy = registerAccount(client, "Legacy", "two");
+        mallory = registerAccount(client, "Mallory", "three");
+        capitalI = registerAccount(client, "Capital", "four");
     }
     {
         // As an earlier version kept them: no skeletons, keys folded for ASCII only.
         DatabasePeek db(config.databasePath);
-        db.execute("DROP INDEX players_by_skeleton");
-        db.execute("ALTER TABLE players DROP COLUMN name_skeleton");
+        for (const char* skeleton : {"skeleton", "typed_skeleton"}) {
+            db.execute(std::string("DROP INDEX players_by_") + skeleton);
+            db.execute(std::string("ALTER TABLE players DROP COLUMN name_") + skeleton);
+        }
         db.execute("UPDATE players SET name = 'Vict\u0456m', name_key = 'vict\u0456m'"
                    " WHERE name = 'Legacy'");
+        db.execute("UPDATE players SET name = 'MaIlory', name_key = 'mailory'"
+                   " WHERE name = 'Capital'");
     }
     GameServer again(config);
     ASSERT_TRUE(again.start()) << again.error();
@@ -350,11 +396,16 @@ TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
     EXPECT_TRUE(signsIn("Victim", victim.token));
     EXPECT_TRUE(signsIn("victim", victim.token));
     EXPECT_TRUE(signsIn("Vict\u0456m", legacy.token));
-    EXPECT_EQ(TestClient(again.port(), freshSourceAddress())
-                  .call("addPlayer", {{"playerName", "VICTIM"},
-                                      {"playerToken", tokenOf("x")},
-                                      {"playerEmail", "1"}})["message"],
-              "That name is already taken.");
+    EXPECT_TRUE(signsIn("Mallory", mallory.token));
+    EXPECT_TRUE(signsIn("MaIlory", capitalI.token));
+    EXPECT_TRUE(signsIn("maIlory", capitalI.token));
+    for (const char* lookalike : {"VICTIM", "MALLORY", "MAIlORY"})
+        EXPECT_EQ(TestClient(again.port(), freshSourceAddress())
+                      .call("addPlayer", {{"playerName", lookalike},
+                                          {"playerToken", tokenOf("x")},
+                                          {"playerEmail", "1"}})["message"],
+                  "That name is already taken.")
+            << lookalike;
 }
 
 TEST_F(ServerAccounts, ARegistrationNeedsAWellFormedToken) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -138,6 +139,38 @@ TEST(ServerDurability, StopSignalsFinishTheSavesInFlightAndExitCleanly) {
             EXPECT_GE(stored["SaveCounter"].get<std::int64_t>(), acknowledged[i].load());
         }
     }
+}
+
+TEST(ServerDurability, TheLogStaysWithinItsBoundThroughTwentyThousandSaves) {
+    constexpr int kSaves = 20000;
+    constexpr std::uintmax_t kBound = 2 * 1024 * 1024;
+    TempDir dir;
+    ServerProcess process({"--config", writeConfig(dir), "--max-log-megabytes", "2"});
+    const int port = process.waitForPort();
+    ASSERT_GT(port, 0);
+    TestClient client(port);
+    const auto account = registerAccount(client, "Tireless");
+    const std::string log = (dir.path() / "players.sqlite-wal").string();
+    std::uintmax_t largest = 0;
+    int acknowledged = 0;
+    for (int n = 1; n <= kSaves; ++n) {
+        const auto reply = client.call(
+            "updatePlayerRecords", merged(account.auth(), {{"primaryRecord", fullSaveRecord(n)}}));
+        acknowledged += reply.value("success", false) ? 1 : 0;
+        std::error_code missing;
+        largest = std::max(largest, std::filesystem::file_size(log, missing));
+        if (largest > kBound) break;
+    }
+    ASSERT_LE(largest, kBound);
+    EXPECT_GT(largest, kBound / 4) << "the saves did fill the log";
+    EXPECT_EQ(acknowledged, kSaves);
+    EXPECT_EQ(client.call("getPlayerRecords", account.auth())["data"]["primaryRecord"],
+              fullSaveRecord(kSaves));
+    process.kill(SIGTERM);
+    EXPECT_EQ(process.wait(), 0);
+    EXPECT_EQ(
+        DatabasePeek((dir.path() / "players.sqlite").string()).value("PRAGMA integrity_check"),
+        "ok");
 }
 
 TEST(ServerDurability, TheLogHoldsNoSecretAndNoRecord) {

@@ -128,3 +128,44 @@ TEST_F(Window, ABlankPartOfAPanelKeepsItsPressFromTheGrindButtonBeneath) {
         EXPECT_EQ(open.position(), kOpen);
     }
 }
+
+// Escape takes the topmost thing first: a help window open over a panel goes, and the panel
+// it was asked from stays until the next Escape.
+TEST_F(Window, EscapeDismissesTheHelpWindowBeforeThePanelBeneathIt) {
+    QTest::keyClick(window, Qt::Key_M);
+    frames(30);
+    ASSERT_EQ(panel("Map").position(), kOpen);
+    clickOn(QStringLiteral("Canvas/Map/HelpButton"));
+    auto& help = panel(QStringLiteral("HelpWindow"));
+    ASSERT_TRUE(help.visible());
+    ASSERT_NE(itemWith("label", help.find(QStringLiteral("Title"))), nullptr);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    frames(30);
+    EXPECT_FALSE(help.visible());
+    EXPECT_EQ(itemWith("label", help.find(QStringLiteral("Title"))), nullptr)
+        << "the help window is still drawn";
+    EXPECT_EQ(panel("Map").position(), kOpen);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    frames(30);
+    EXPECT_NE(panel("Map").position(), kOpen);
+}
+
+// The loot-log filters cover the settings: a tap on a blank part of the filter page reaches
+// nothing of the settings beneath it (here the credits button, which would open its help).
+TEST_F(Window, TheLootLogFilterPageKeepsItsPressesFromTheSettingsBeneath) {
+    nav().SwitchMenus(&panel(QStringLiteral("Settings")));
+    frames(30);
+    auto* credits = game().find(QStringLiteral("Canvas/Settings/CreditsButton"));
+    QQuickItem* beneath = itemFor(credits);
+    ASSERT_NE(beneath, nullptr);
+    const QPointF at = beneath->mapToScene({beneath->width() / 2, beneath->height() / 2});
+    clickOn(QStringLiteral("Canvas/Settings/LootLogSettings"));
+    ASSERT_TRUE(panel(QStringLiteral("Settings/LootLogFiltering")).visible());
+
+    tapAt(at);
+    EXPECT_FALSE(panel(QStringLiteral("HelpWindow")).visible())
+        << "the credits beneath the filter page took the tap";
+    EXPECT_TRUE(panel(QStringLiteral("Settings/LootLogFiltering")).visible());
+}

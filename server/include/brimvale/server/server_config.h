@@ -26,8 +26,15 @@ struct ServerConfig {
     // New accounts one address may make in ten minutes (each costs an argon2id hash);
     // 0 for no limit.
     int registrationsPerAddress = 5;
+    // The database's log is started over well before it reaches this size, however many
+    // saves keep coming.
+    int maxLogMegabytes = 64;
     // Threads that run the actions; 0 picks a number from the cores.
     int workerThreads = 0;
+    // Threads that run the requests needing a password hash, and how many such requests may
+    // wait for one before the next is told the server is busy; 0 picks the defaults.
+    int hashingThreads = 0;
+    int maxWaitingForHash = 0;
 
     // The world record; an empty month or year is taken from the server's date.
     std::string preferredVersion = "Release 1.61";
