@@ -159,6 +159,34 @@ TEST(MarkupText, FollowsTheNewestLineAndScrollsToTheTopOnRequest) {
     EXPECT_FALSE(view.item().isVisible());
 }
 
+// The newest line stays drawn when the text outgrows the view while on show (the clip that
+// then starts must clip to the view, not to nothing), and when the text came before the item
+// had its size.
+TEST(MarkupText, ATextThatOutgrowsItsViewStillDrawsItsNewestLine) {
+    View view(QSize(300, 100));
+    RichLabel log("LootLog");
+    log.setScrollFollowing(true);
+    view.item().setLabel(&log);
+    log.setText("first");
+    ASSERT_GT(inkOf(view.grab(), lit).count, 0);
+    for (int i = 0; i < 6; ++i)
+        log.appendText(QStringLiteral("\nline %1").arg(i));
+    log.appendText("\n[color=red]newest[/color]");
+    ASSERT_GT(view.item().contentHeight(), 100);
+    EXPECT_GT(inkOf(view.grab(), reddish).count, 0) << "drawn under the clip";
+
+    MarkupText late;
+    late.setFont(view.item().font());
+    late.setLabel(&log); // all of the text before the item has a size
+    late.setParentItem(view.item().parentItem());
+    view.item().setVisible(false);
+    late.setSize(QSizeF(300, 100));
+    EXPECT_EQ(late.contentY(), late.contentHeight() - 100);
+    const Ink newest = inkOf(view.grab(), reddish);
+    EXPECT_GT(newest.count, 0);
+    EXPECT_GT(newest.top, 50);
+}
+
 TEST(MarkupText, EffectsMoveAndTintEachGlyphOverTime) {
     MarkupLayout::Glyph g;
     g.index = 3;

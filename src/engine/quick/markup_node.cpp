@@ -49,6 +49,26 @@ void deleteChildren(QSGNode* node) {
 
 } // namespace
 
+// The view's rectangle as a clip. A new rectangle is announced to the renderer, which
+// otherwise goes on clipping to the one it first saw (nothing on show, when that was empty).
+class MarkupNode::ClipNode : public QSGClipNode {
+public:
+    ClipNode() : geometry_(QSGGeometry::defaultAttributes_Point2D(), 4) {
+        setIsRectangular(true);
+        setGeometry(&geometry_);
+    }
+
+    void setRect(const QRectF& rect) {
+        if (rect == clipRect()) return;
+        setClipRect(rect);
+        QSGGeometry::updateRectGeometry(&geometry_, rect);
+        markDirty(DirtyGeometry);
+    }
+
+private:
+    QSGGeometry geometry_;
+};
+
 class MarkupNode::BlockNode : public QSGTransformNode {
 public:
     struct Tile {
@@ -202,6 +222,7 @@ void MarkupNode::sync(const MarkupLayout& layout, const Frame& f) {
         rasterScale_ = f.rasterScale;
     }
     // The clip exists only while the text is taller than the view.
+    const QRectF clipRect(0, 0, f.viewWidth, f.viewHeight);
     if (f.clip != (clipNode_ != nullptr)) {
         removeChildNode(clipNode_ ? static_cast<QSGNode*>(clipNode_) : content_);
         if (clipNode_) {
@@ -210,13 +231,15 @@ void MarkupNode::sync(const MarkupLayout& layout, const Frame& f) {
             clipNode_ = nullptr;
             appendChildNode(content_);
         } else {
-            clipNode_ = new QSGClipNode;
-            clipNode_->setIsRectangular(true);
+            // Its rectangle is set before it joins the tree: a renderer takes in the clip of a
+            // subtree as it is added, and the software one keeps it until told it changed.
+            clipNode_ = new ClipNode;
+            clipNode_->setRect(clipRect);
             clipNode_->appendChildNode(content_);
             appendChildNode(clipNode_);
         }
     }
-    if (clipNode_) clipNode_->setClipRect(QRectF(0, 0, f.viewWidth, f.viewHeight));
+    if (clipNode_) clipNode_->setRect(clipRect);
 
     const qreal top = f.contentY;
     const qreal bottom = f.viewHeight > 0 ? f.contentY + f.viewHeight : layout.height();

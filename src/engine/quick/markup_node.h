@@ -35,13 +35,14 @@ public:
 
 private:
     class BlockNode;
+    class ClipNode;
     QSGTexture* glyphTexture(QQuickWindow* window, const MarkupLayout::Glyph& g,
                              const QColor& color);
     void clearGlyphTextures();
     void buildGlyphs(BlockNode& node, const MarkupLayout::Block& b, const Frame& f);
 
     QSGNode* content_; // under the clip when the text scrolls
-    class QSGClipNode* clipNode_ = nullptr;
+    ClipNode* clipNode_ = nullptr;
     std::unordered_map<quint64, BlockNode*> blocks_;
     QHash<QString, QSGTexture*> glyphTextures_;
     qreal rasterScale_ = 0;

@@ -95,11 +95,20 @@ void MarkupText::setVisibleCharacters(int n) {
 void MarkupText::setScrollFollowing(bool follow) {
     if (follow == scrollFollowing_) return;
     scrollFollowing_ = follow;
-    if (follow) setContentY(maxScroll());
+    if (follow) {
+        atEnd_ = true;
+        scrollTo(maxScroll());
+    }
     emit scrollFollowingChanged();
 }
 
 void MarkupText::setContentY(qreal y) {
+    scrollTo(y);
+    // A scroll to the newest line follows again; one away from it stays where it was put.
+    atEnd_ = contentY_ >= maxScroll() - 0.5;
+}
+
+void MarkupText::scrollTo(qreal y) {
     y = std::clamp(y, 0.0, maxScroll());
     if (y == contentY_) return;
     contentY_ = y;
@@ -112,12 +121,10 @@ qreal MarkupText::maxScroll() const {
 }
 
 void MarkupText::relayout() {
-    const bool atEnd = contentY_ >= maxScroll() - 0.5;
     // Without a width of its own the item takes the text's natural width and nothing wraps.
     layout_.setFormat(font_, color_, widthValid() ? width() : 0);
     layout_.setText(text_);
     setImplicitSize(layout_.width(), layout_.height());
-    if (scrollFollowing_ && atEnd) setContentY(maxScroll());
     clampScroll();
     updateClock();
     update();
@@ -125,7 +132,7 @@ void MarkupText::relayout() {
 }
 
 void MarkupText::clampScroll() {
-    setContentY(contentY_);
+    scrollTo(scrollFollowing_ && atEnd_ ? maxScroll() : contentY_);
 }
 
 void MarkupText::updateClock() {
@@ -143,10 +150,8 @@ void MarkupText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         relayout();
-    else if (newGeometry.height() != oldGeometry.height()) {
-        if (scrollFollowing_) setContentY(maxScroll());
+    else if (newGeometry.height() != oldGeometry.height())
         clampScroll();
-    }
 }
 
 void MarkupText::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -76,7 +76,9 @@ protected:
 private:
     void pullFromLabel();
     void relayout();
+    // Keeps the scroll in range, and at the newest line while following it.
     void clampScroll();
+    void scrollTo(qreal y);
     void updateClock();
     qreal maxScroll() const;
 
@@ -88,6 +90,10 @@ private:
     int visibleCharacters_ = -1;
     bool scrollFollowing_ = false;
     qreal contentY_ = 0;
+    // Whether the view follows the newest line: on until a scroll leaves the end, on again at
+    // the end. Held apart from contentY, which cannot reach the end while the item has no
+    // height yet or its text is not laid out at its width.
+    bool atEnd_ = true;
     int seenScrollRequest_ = 0;
     double time_ = 0;
     MarkupLayout layout_;
