@@ -31,8 +31,10 @@ Rectangle {
             tint: row.icon.modulate
         }
     }
-    // The caption is written at size 30; it is drawn smaller to fit the half-width row.
+    // The caption is written at size 30; it is drawn smaller to fit the half-width row, and
+    // smaller still on one line when a long tier and value would not fit.
     Item {
+        id: captionBox
         anchors.left: badge.right
         anchors.leftMargin: 8
         anchors.right: parent.right
@@ -42,10 +44,9 @@ Rectangle {
         clip: true
         MarkupText {
             label: row.callout
-            width: parent.width / 0.62
-            height: 48
-            scale: 0.62
-            transformOrigin: Item.TopLeft
+            anchors.verticalCenter: parent.verticalCenter
+            scale: Math.min(0.62, captionBox.width / Math.max(1, implicitWidth))
+            transformOrigin: Item.Left
         }
     }
 }

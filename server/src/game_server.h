@@ -11,12 +11,15 @@ struct MHD_Daemon;
 
 namespace brimvale::server {
 
+class DatabaseLock;
 class GameActions;
 class HttpExchanges;
 
 // Why a config cannot be served, or nothing when it can.
 std::optional<std::string> configProblem(const ServerConfig& config);
 bool isLoopbackAddress(const std::string& address);
+// Raises the process's soft limit of open files to its hard limit: each connection holds one.
+void raiseOpenFileLimit();
 
 // The endpoint over HTTP (loopback only) or HTTPS. Connections are watched by a few
 // event-driven threads; a request is handed to a worker only once it has arrived whole.
@@ -30,8 +33,8 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // False, with error(), when the config is unusable, the database cannot be opened or
-    // the address cannot be bound.
+    // False, with error(), when the config is unusable, the address cannot be bound (another
+    // program listens on it), the database is another server's or cannot be opened.
     bool start();
     // Stops taking connections and requests, finishes the requests in flight, writes the
     // database out of its log and closes it. Safe to call twice.
@@ -45,6 +48,7 @@ private:
     bool fail(std::string message);
 
     ServerConfig config_;
+    std::unique_ptr<DatabaseLock> databaseLock_; // held from start to stop
     std::unique_ptr<GameActions> actions_;
     std::unique_ptr<HttpExchanges> exchanges_;
     MHD_Daemon* daemon_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request_deadlines.h"
+#include "open_connections.h"
 #include "token_hasher.h"
 #include "worker_pool.h"
 
@@ -22,12 +22,12 @@ class GameActions;
 // back on the daemon's threads.
 class HttpExchanges {
 public:
-    // A request whose head and body have not all arrived `requestTimeout` after its connection
-    // was ready for it is closed unanswered.
+    // A request whose head and body have not all arrived `limits.requestTime` after its
+    // connection was ready for it is closed unanswered.
     HttpExchanges(GameActions& actions, size_t workers, const char* endpoint, size_t maxBody,
-                  std::chrono::seconds requestTimeout, size_t hashingThreads,
-                  size_t maxWaitingForHash);
+                  OpenConnections::Limits limits, size_t hashingThreads, size_t maxWaitingForHash);
 
+    static MHD_Result onAccept(void* self, const sockaddr* address, socklen_t length);
     static void onConnection(void* self, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode what);
     static void* onRequestLine(void* self, const char* uri, MHD_Connection* connection);
@@ -59,7 +59,7 @@ private:
     GameActions& actions_;
     const char* endpoint_;
     size_t maxBody_;
-    RequestDeadlines deadlines_;
+    OpenConnections connections_;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::condition_variable idle_;

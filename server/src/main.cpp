@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    raiseOpenFileLimit();
     GameServer server(commandLine.config);
     if (!server.start()) {
         std::cerr << "brimvale-server: " << server.error() << "\n";

@@ -21,7 +21,6 @@ const char* const kSchema[] = {
     " title TEXT NOT NULL DEFAULT '',"
     " score REAL NOT NULL DEFAULT 0,"
     " ascensions INTEGER)",
-    "CREATE INDEX IF NOT EXISTS players_by_score ON players(score DESC, name_key)",
     // Kept apart from players so that board reads and detail updates never touch the
     // (large) save records.
     "CREATE TABLE IF NOT EXISTS records ("
@@ -46,7 +45,8 @@ const char* const kSchema[] = {
 };
 
 bool hasColumn(Database& db, const char* table, const char* column) {
-    auto query = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    // xinfo lists generated columns too.
+    auto query = db.prepare("SELECT 1 FROM pragma_table_xinfo(?1) WHERE name = ?2");
     query.bind(1, table).bind(2, column);
     return query.step();
 }
@@ -84,6 +84,93 @@ void addSkeletons(Database& db) {
     addSkeletonColumn(db, "name_typed_skeleton", typedNameSkeleton);
 }
 
+// The board's order is by score, highest first, then by name key. Ranks and offsets are
+// read through bands: each row of board_bands is a place on the board where a band of
+// players starts, and how many players stand from there to the next band's start. A place
+// is found by summing the bands above it and counting inside its own one, so it costs the
+// same at the top and at the bottom. Triggers keep the counts, split a band that grows past
+// 512 players and fold one that shrinks below 64 into the band above it; the first band,
+// which starts above every score, is never folded.
+//
+// `place_score` (minus the score) lets one ascending row value stand for a place.
+const char* const kBandSchema[] = {
+    "DROP INDEX IF EXISTS players_by_score",
+    "CREATE INDEX IF NOT EXISTS players_by_place ON players(place_score, name_key)",
+    "CREATE TABLE IF NOT EXISTS board_bands ("
+    " place_score REAL NOT NULL,"
+    " name_key TEXT NOT NULL,"
+    " players INTEGER NOT NULL,"
+    " PRIMARY KEY (place_score, name_key)) WITHOUT ROWID",
+};
+
+const char* const kBandTriggers[] = {
+    "CREATE TRIGGER IF NOT EXISTS board_bands_join AFTER INSERT ON players BEGIN"
+    " UPDATE board_bands SET players = players + 1 WHERE (place_score, name_key) ="
+    "  (SELECT place_score, name_key FROM board_bands"
+    "   WHERE (place_score, name_key) <= (NEW.place_score, NEW.name_key)"
+    "   ORDER BY place_score DESC, name_key DESC LIMIT 1);"
+    " END",
+    "CREATE TRIGGER IF NOT EXISTS board_bands_leave AFTER DELETE ON players BEGIN"
+    " UPDATE board_bands SET players = players - 1 WHERE (place_score, name_key) ="
+    "  (SELECT place_score, name_key FROM board_bands"
+    "   WHERE (place_score, name_key) <= (OLD.place_score, OLD.name_key)"
+    "   ORDER BY place_score DESC, name_key DESC LIMIT 1);"
+    " END",
+    "CREATE TRIGGER IF NOT EXISTS board_bands_move AFTER UPDATE OF score, name_key ON players"
+    " WHEN OLD.score IS NOT NEW.score OR OLD.name_key IS NOT NEW.name_key BEGIN"
+    " UPDATE board_bands SET players = players - 1 WHERE (place_score, name_key) ="
+    "  (SELECT place_score, name_key FROM board_bands"
+    "   WHERE (place_score, name_key) <= (OLD.place_score, OLD.name_key)"
+    "   ORDER BY place_score DESC, name_key DESC LIMIT 1);"
+    " UPDATE board_bands SET players = players + 1 WHERE (place_score, name_key) ="
+    "  (SELECT place_score, name_key FROM board_bands"
+    "   WHERE (place_score, name_key) <= (NEW.place_score, NEW.name_key)"
+    "   ORDER BY place_score DESC, name_key DESC LIMIT 1);"
+    " END",
+    "CREATE TRIGGER IF NOT EXISTS board_bands_split AFTER UPDATE OF players ON board_bands"
+    " WHEN NEW.players > 512 BEGIN"
+    " INSERT INTO board_bands(place_score, name_key, players)"
+    "  SELECT place_score, name_key, NEW.players - 256 FROM players"
+    "  WHERE (place_score, name_key) >= (NEW.place_score, NEW.name_key)"
+    "  ORDER BY place_score, name_key LIMIT 1 OFFSET 256;"
+    " UPDATE board_bands SET players = 256"
+    "  WHERE (place_score, name_key) = (NEW.place_score, NEW.name_key);"
+    " END",
+    "CREATE TRIGGER IF NOT EXISTS board_bands_fold AFTER UPDATE OF players ON board_bands"
+    " WHEN NEW.players < 64 AND NEW.place_score > -9e999 BEGIN"
+    " UPDATE board_bands SET players = players + NEW.players WHERE (place_score, name_key) ="
+    "  (SELECT place_score, name_key FROM board_bands"
+    "   WHERE (place_score, name_key) < (NEW.place_score, NEW.name_key)"
+    "   ORDER BY place_score DESC, name_key DESC LIMIT 1);"
+    " DELETE FROM board_bands WHERE (place_score, name_key) = (NEW.place_score, NEW.name_key);"
+    " END",
+};
+
+// A board made before the bands gets them in the same step: a band every 256 places, the
+// first one starting above every score (-9e999 is minus infinity).
+const char* const kFirstBands =
+    "WITH total(n) AS (SELECT COUNT(*) FROM players),"
+    " ordered AS (SELECT place_score, name_key,"
+    "  ROW_NUMBER() OVER (ORDER BY place_score, name_key) - 1 AS i FROM players)"
+    " INSERT INTO board_bands(place_score, name_key, players)"
+    " SELECT -9e999, '', MIN(256, n) FROM total"
+    " UNION ALL"
+    " SELECT place_score, name_key, MIN(256, n - i) FROM ordered, total"
+    "  WHERE i > 0 AND i % 256 = 0";
+
+void addBoardBands(Database& db) {
+    if (!hasColumn(db, "players", "place_score"))
+        db.execute("ALTER TABLE players ADD COLUMN"
+                   " place_score REAL GENERATED ALWAYS AS (-score) VIRTUAL");
+    for (const char* sql : kBandSchema)
+        db.execute(sql);
+    auto bands = db.prepare("SELECT COUNT(*) FROM board_bands");
+    bands.step();
+    if (bands.integer(0) == 0) db.execute(kFirstBands);
+    for (const char* sql : kBandTriggers)
+        db.execute(sql);
+}
+
 std::int64_t now() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
@@ -96,6 +183,7 @@ PlayerStore::PlayerStore(const std::string& path, std::int64_t maxLogBytes)
         for (const char* sql : kSchema)
             db.execute(sql);
         addSkeletons(db);
+        addBoardBands(db);
         return true;
     });
 }
@@ -301,26 +389,67 @@ std::int64_t lastPageOffset(std::int64_t size) {
 } // namespace
 
 std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset, std::int64_t size) {
-    // A page in the lower half of the board is read from its bottom end, so that the
-    // last page walks ten index entries rather than the whole board.
     const std::int64_t count =
         std::min<std::int64_t>(kPageSize, std::max<std::int64_t>(0, size - offset));
-    const bool fromBottom = offset > size / 2;
-    auto query = db.prepare(fromBottom ? "SELECT name, title, score, ascensions FROM players"
-                                         " ORDER BY score ASC, name_key DESC LIMIT ?2 OFFSET ?1"
-                                       : "SELECT name, title, score, ascensions FROM players"
-                                         " ORDER BY score DESC, name_key LIMIT ?2 OFFSET ?1");
-    query.bind(1, fromBottom ? size - offset - count : offset).bind(2, count);
+    if (count == 0) return {};
+    // The band holding place offset + 1, then the rows from that band's start. The bands
+    // are walked from the nearer end of the board.
+    double bandScore = 0;
+    std::string bandKey;
+    std::int64_t above = 0; // places above the band
+    if (offset < size / 2) {
+        auto bands = db.prepare("SELECT place_score, name_key, players FROM board_bands"
+                                " ORDER BY place_score, name_key");
+        while (bands.step()) {
+            bandScore = bands.real(0);
+            bandKey = bands.text(1);
+            if (above + bands.integer(2) > offset) break;
+            above += bands.integer(2);
+        }
+    } else {
+        auto bands = db.prepare("SELECT place_score, name_key, players FROM board_bands"
+                                " ORDER BY place_score DESC, name_key DESC");
+        above = size;
+        while (bands.step()) {
+            bandScore = bands.real(0);
+            bandKey = bands.text(1);
+            above -= bands.integer(2);
+            if (above <= offset) break;
+        }
+    }
+    auto query = db.prepare("SELECT name, title, score, ascensions FROM players"
+                            " WHERE (place_score, name_key) >= (?1, ?2)"
+                            " ORDER BY place_score, name_key LIMIT ?4 OFFSET ?3");
+    query.bind(1, bandScore).bind(2, bandKey).bind(3, offset - above).bind(4, count);
     std::vector<BoardRow> rows;
     while (query.step()) {
-        BoardRow row{0, query.text(0), query.text(1), query.real(2), std::nullopt};
+        BoardRow row{offset + static_cast<std::int64_t>(rows.size()) + 1, query.text(0),
+                     query.text(1), query.real(2), std::nullopt};
         if (!query.isNull(3)) row.ascensions = query.integer(3);
         rows.push_back(std::move(row));
     }
-    if (fromBottom) std::reverse(rows.begin(), rows.end());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].position = offset + static_cast<std::int64_t>(i) + 1;
     return rows;
+}
+
+std::optional<std::int64_t> PlayerStore::placesAbove(Database& db, std::int64_t id) {
+    auto player = db.prepare("SELECT place_score, name_key FROM players WHERE id = ?1");
+    player.bind(1, id);
+    if (!player.step()) return std::nullopt;
+    const double placeScore = player.real(0);
+    const std::string key = player.text(1);
+    auto band = db.prepare("SELECT place_score, name_key FROM board_bands"
+                           " WHERE (place_score, name_key) <= (?1, ?2)"
+                           " ORDER BY place_score DESC, name_key DESC LIMIT 1");
+    band.bind(1, placeScore).bind(2, key);
+    if (!band.step()) return std::nullopt;
+    auto above = db.prepare(
+        "SELECT (SELECT COALESCE(SUM(players), 0) FROM board_bands"
+        "        WHERE (place_score, name_key) < (?1, ?2))"
+        " + (SELECT COUNT(*) FROM players"
+        "    WHERE (place_score, name_key) >= (?1, ?2) AND (place_score, name_key) < (?3, ?4))");
+    above.bind(1, band.real(0)).bind(2, band.text(1)).bind(3, placeScore).bind(4, key);
+    above.step();
+    return above.integer(0);
 }
 
 BoardPage PlayerStore::page(std::int64_t offset) {
@@ -338,27 +467,13 @@ BoardPage PlayerStore::pageAround(std::string_view name) {
     const auto found = find(name);
     auto db = pool_.acquire();
     Transaction snapshot(*db, Transaction::Kind::Read);
-    std::optional<std::int64_t> placesAbove;
-    if (found) {
-        auto player = db->prepare("SELECT score, name_key FROM players WHERE id = ?1");
-        player.bind(1, found->id);
-        if (player.step()) {
-            auto above =
-                db->prepare("SELECT (SELECT COUNT(*) FROM players WHERE score > ?1)"
-                            " + (SELECT COUNT(*) FROM players WHERE score = ?1 AND name_key < ?2)");
-            above.bind(1, player.real(0)).bind(2, player.text(1));
-            above.step();
-            placesAbove = above.integer(0);
-        }
-    }
-    std::int64_t offset = 0;
-    if (placesAbove) {
-        // Half a page above the player, the rest below, kept inside the board.
-        offset = std::max<std::int64_t>(0, *placesAbove - kPageSize / 2);
-    }
+    const std::optional<std::int64_t> above =
+        found ? placesAbove(*db, found->id) : std::optional<std::int64_t>();
+    // Half a page above the player, the rest below, kept inside the board.
+    std::int64_t offset = above ? std::max<std::int64_t>(0, *above - kPageSize / 2) : 0;
     const std::int64_t size = boardSize(*db);
     offset = std::min(offset, lastPageOffset(size));
-    BoardPage page{rowsFrom(*db, offset, size), placesAbove.has_value()};
+    BoardPage page{rowsFrom(*db, offset, size), above.has_value()};
     snapshot.commit();
     return page;
 }

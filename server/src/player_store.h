@@ -95,6 +95,8 @@ private:
     static void storeRecord(Database& db, std::int64_t id, std::int64_t savedAt,
                             std::string_view recordJson);
     std::vector<BoardRow> rowsFrom(Database& db, std::int64_t offset, std::int64_t size);
+    // How many places are above the player's; nothing when the account is gone.
+    static std::optional<std::int64_t> placesAbove(Database& db, std::int64_t id);
 
     ConnectionPool pool_; // for reads; WAL lets them run beside the writer
     WriteQueue writes_;

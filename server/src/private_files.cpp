@@ -1,9 +1,12 @@
 #include "private_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace brimvale::server {
@@ -29,6 +32,29 @@ std::string makeDatabasePrivate(const std::string& databasePath) {
     for (const char* companion : {"-wal", "-shm", "-journal"})
         ::chmod((databasePath + companion).c_str(), 0600); // absent ones stay absent
     return problem;
+}
+
+DatabaseLock::DatabaseLock(const std::string& databasePath) {
+    const std::string path = databasePath + "-lock";
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        problem_ = "cannot open its lock file " + path + ": " + std::strerror(errno);
+        return;
+    }
+    // A lock of its own file, not of the database: SQLite's locks on the database are
+    // byte ranges, which a whole-file lock would meet where locks are emulated (NFS).
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        problem_ = errno == EWOULDBLOCK ? "another server is using it (it holds " + path + ")"
+                                        : "cannot lock " + path + ": " + std::strerror(errno);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+DatabaseLock::~DatabaseLock() {
+    // The file stays: removing it would let a server starting now lock a file that the next
+    // one no longer sees.
+    if (fd_ >= 0) ::close(fd_);
 }
 
 } // namespace brimvale::server

@@ -50,9 +50,11 @@ struct WholeSetting {
 const WholeSetting kWholeSettings[] = {
     {"port", "--port", &ServerConfig::port, 0, 65535,
      "port to listen on, 0 for any free one (default 0)"},
+    {"maxConnections", "--max-connections", &ServerConfig::maxConnections, 1, 1000000,
+     "open connections in all, fewer if the open-files limit allows fewer (default 4000)"},
     {"maxConnectionsPerAddress", "--max-connections-per-address",
      &ServerConfig::maxConnectionsPerAddress, 1, 100000,
-     "open connections one client address may hold (default 64)"},
+     "open connections one client address (or IPv6 /64) may hold (default 64)"},
     {"idleTimeoutSeconds", "--idle-timeout-seconds", &ServerConfig::idleTimeoutSeconds, 1, 3600,
      "seconds a connection may send nothing before it is closed (default 5)"},
     {"requestTimeoutSeconds", "--request-timeout-seconds", &ServerConfig::requestTimeoutSeconds, 1,

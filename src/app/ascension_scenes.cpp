@@ -15,7 +15,11 @@ namespace {
 
 // A player in Immaculate gear with four demands met, the fifth under way.
 std::unique_ptr<core::GameManager> cruciblePlayer(AppHost& host) {
-    auto root = startedScene(host, [](core::GameManager& g) { g.DeificCount = 4; });
+    auto root = startedScene(host, [](core::GameManager& g) {
+        g.DeificCount = 4;
+        // The cut-scene ends on the player's name.
+        g.Username = QStringLiteral("Showcase");
+    });
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;
     for (auto& slot : g.Slots)

@@ -17,7 +17,7 @@ std::unique_ptr<core::GameManager> questPlayer(AppHost& host) {
     core::GameManager& g = *root;
     g.Hills = g.Forest = g.Lake = g.Desert = g.Volcano = g.Void = 1;
     for (auto& slot : g.Slots)
-        slot.second = 8192;
+        slot.second = 4096; // Mythical gear everywhere
     return root;
 }
 

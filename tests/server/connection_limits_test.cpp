@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -216,6 +219,77 @@ TEST(ServerConnectionLimits, OneAddressIsRefusedItsSixtyFifthConnection) {
     EXPECT_NE(answer.find("\"success\":true"), std::string::npos) << answer;
     for (const int fd : sockets)
         if (fd != -1) ::close(fd);
+}
+
+// A /64 that the test's connections come from; the machine must route it to itself.
+constexpr const char* kSixtyFour = "fdb2:5e7e:0:1::";
+
+// A TCP connection from `source` to the server on ::1, or -1 when none is made within
+// `wait`. The source is bound freely: the machine delivers the whole /64 to itself, but
+// only the addresses it has been given count as its own.
+int connectFrom6(int port, const std::string& source, std::chrono::milliseconds wait = 3000ms) {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_IP, IP_FREEBIND, &on, sizeof on);
+    sockaddr_in6 from{}, to{};
+    from.sin6_family = to.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, source.c_str(), &from.sin6_addr);
+    to.sin6_port = htons(static_cast<uint16_t>(port));
+    to.sin6_addr = in6addr_loopback;
+    pollfd writable{fd, POLLOUT, 0};
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 ||
+         (errno == EINPROGRESS && ::poll(&writable, 1, static_cast<int>(wait.count())) == 1 &&
+          ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0))) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+TEST(ServerConnectionLimits, TheAddressesOfOneIpv6SixtyFourShareOneAllowance) {
+    ServerConfig config;
+    config.bindAddress = "::1";
+    config.maxConnectionsPerAddress = 16;
+    config.idleTimeoutSeconds = 120; // the connections held stay open however slow the machine
+    RunningServer server(config);
+    const int probe = connectFrom6(server.port(), std::string(kSixtyFour) + "1", 500ms);
+    if (probe == -1)
+        GTEST_SKIP() << "this machine does not route an IPv6 /64 to itself; `ip -6 route add "
+                        "local "
+                     << kSixtyFour << "/64 dev lo` gives it one";
+    ::close(probe);
+
+    // 8 addresses of the /64 with 8 connections each: 16 stay open in all, whichever they are.
+    std::vector<int> sockets;
+    for (int address = 0; address < 8; ++address)
+        for (int i = 0; i < 8; ++i)
+            sockets.push_back(
+                connectFrom6(server.port(), kSixtyFour + std::to_string(address + 16)));
+    ASSERT_EQ(std::count(sockets.begin(), sockets.end(), -1), 0);
+    const auto openCount = [&] {
+        return std::count_if(sockets.begin(), sockets.end(),
+                             [](int fd) { return !closedByServer(fd); });
+    };
+    const auto until = Clock::now() + kGenerous;
+    while (openCount() > 16 && Clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(openCount(), 16);
+
+    // Another network is served beside them.
+    const int other = connectFrom6(server.port(), "::1");
+    const std::string request =
+        postRequestText({{"action", "getWorld"}, {"developerToken", developerToken()}});
+    ::send(other, request.data(), request.size(), MSG_NOSIGNAL);
+    closedByServer(other, 5000ms);
+    EXPECT_NE(readAll(other).find("\"success\":true"), std::string::npos);
+    ::close(other);
+    for (const int fd : sockets)
+        ::close(fd);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +73,85 @@ private:
     std::thread thread_;
 };
 
+// `perAddress` connections from each of `addresses`, each trickling a request head a byte every
+// 100 ms; one the server closes comes back a second later, as a client that retries would.
+class Flood {
+public:
+    Flood(int port, const std::vector<std::string>& addresses, int perAddress) : port_(port) {
+        for (const auto& address : addresses)
+            for (int i = 0; i < perAddress; ++i)
+                slots_.push_back({address, -1, 0, {}});
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Flood() {
+        stop_ = true;
+        thread_.join();
+        for (const auto& slot : slots_)
+            if (slot.fd != -1) ::close(slot.fd);
+    }
+private:
+    struct Slot {
+        std::string address;
+        int fd;
+        size_t sent;
+        Clock::time_point closedAt;
+    };
+
+    // Non-blocking, so that a full listening queue never holds up the others.
+    int connectNow(const std::string& address) const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in from{}, to{};
+        from.sin_family = to.sin_family = AF_INET;
+        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
+        to.sin_port = htons(static_cast<uint16_t>(port_));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+            (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 &&
+             errno != EINPROGRESS)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void run() {
+        const std::string head = "POST /projects/toviks-server/execute.php HTTP/1.1\r\n"
+                                 "Host: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                 "X-Padding: ";
+        std::vector<pollfd> fds;
+        while (!stop_) {
+            const auto now = Clock::now();
+            fds.clear();
+            for (auto& slot : slots_) {
+                if (slot.fd == -1 && now - slot.closedAt >= std::chrono::seconds(1)) {
+                    slot.fd = connectNow(slot.address);
+                    slot.sent = 0;
+                }
+                fds.push_back({slot.fd, POLLRDHUP, 0});
+            }
+            ::poll(fds.data(), fds.size(), 0);
+            for (size_t i = 0; i < slots_.size(); ++i) {
+                auto& slot = slots_[i];
+                if (slot.fd == -1) continue;
+                if (fds[i].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+                    ::close(slot.fd);
+                    slot.fd = -1;
+                    slot.closedAt = now;
+                    continue;
+                }
+                const char byte = slot.sent < head.size() ? head[slot.sent] : 'a';
+                if (::send(slot.fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) ++slot.sent;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    int port_;
+    std::vector<Slot> slots_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 TEST(ServerSlowClients, TwoHundredTricklingConnectionsLeaveOthersServed) {
     RunningServer server;
     Tricklers tricklers(server.port(), "127.2.0.2", 200);
@@ -93,6 +176,34 @@ TEST(ServerSlowClients, OneAddressHoldsAtMostItsShareOfConnections) {
     ASSERT_EQ(tricklers.connected(), 100);
     EXPECT_GE(tricklers.closedByServer(84, std::chrono::seconds(10)), 84);
     EXPECT_EQ(TestClient(server.port(), "127.2.0.5").call("getWorld")["success"], true);
+}
+
+// The server full of trickling connections from many addresses, each at its share: a new
+// address is still served at once, since the connection that has waited longest for its
+// request, from the address with the most waiting, makes room.
+TEST(ServerSlowClients, ANewAddressIsServedWithinASecondWhileSixtyFourAddressesFillTheServer) {
+    constexpr int kAddresses = 64, kEach = 64;
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < kAddresses * kEach + 1024)
+        GTEST_SKIP() << "the open-files limit " << files.rlim_cur << " is too low for the flood";
+    ServerConfig config;
+    config.maxConnections = 512; // far fewer than the flood: the server stays full
+    RunningServer server(config);
+    std::vector<std::string> addresses;
+    for (int i = 0; i < kAddresses; ++i)
+        addresses.push_back(freshSourceAddress());
+    Flood flood(server.port(), addresses, kEach);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // all of it connected
+
+    for (int i = 0; i < 5; ++i) {
+        TestClient newcomer(server.port(), freshSourceAddress());
+        const auto sent = Clock::now();
+        EXPECT_EQ(newcomer.call("getWorld")["success"], true);
+        EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1)) << "newcomer " << i;
+    }
 }
 
 } // namespace

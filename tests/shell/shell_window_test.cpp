@@ -169,3 +169,39 @@ TEST_F(Window, TheLootLogFilterPageKeepsItsPressesFromTheSettingsBeneath) {
         << "the credits beneath the filter page took the tap";
     EXPECT_TRUE(panel(QStringLiteral("Settings/LootLogFiltering")).visible());
 }
+
+// The main screen of a player in the last tier: every gear caption stands whole on one line
+// inside its row, and the crucible's caption leaves the gathering tools beside it in sight.
+TEST_F(Window, LongGearCaptionsAndTheCrucibleCaptionStayInTheirPlaces) {
+    const QStringList slotNames{"Helmet", "Chest", "Legs",     "Gloves", "Boots",
+                                "Cape",   "Ring",  "Necklace", "Sword",  "Shield"};
+    for (const QString& slot : slotNames) {
+        SCOPED_TRACE(slot.toStdString());
+        QQuickItem* caption =
+            itemWith("label", game().find(QStringLiteral("Canvas/Equipment/") + slot + "Callout"));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_TRUE(caption->property("text").toString().contains(u"16777216"));
+        EXPECT_EQ(caption->property("lineCount").toInt(), 1);
+        const QRectF drawn = caption->mapRectToScene(caption->boundingRect());
+        const QRectF box =
+            caption->parentItem()->mapRectToScene(caption->parentItem()->boundingRect());
+        EXPECT_TRUE(box.contains(drawn)) << "the caption runs out of its row";
+    }
+
+    QQuickItem* crucible =
+        itemWith("label", game().find(QStringLiteral("Canvas/CharacterStats/CrucibleCallout")));
+    ASSERT_NE(crucible, nullptr);
+    // The caption's card: the callout's box around its fitted text.
+    QQuickItem* card = crucible;
+    while (card->parentItem() && card->parentItem()->width() < 300)
+        card = card->parentItem();
+    const QRectF covered = card->mapRectToScene(card->boundingRect());
+    for (const char* tool : {"ShovelIcon", "AxeIcon", "WandIcon", "PickaxeIcon", "VesselIcon"}) {
+        SCOPED_TRACE(tool);
+        QQuickItem* icon =
+            itemWith("sprite", game().find(QStringLiteral("Canvas/CharacterStats/") + tool));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(covered.intersects(icon->mapRectToScene(icon->boundingRect())))
+            << "the crucible's caption covers the tool";
+    }
+}

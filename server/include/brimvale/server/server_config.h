@@ -11,8 +11,12 @@ struct ServerConfig {
     int port = 0; // 0 picks a free port
     std::string databasePath = "brimvale-server.sqlite";
     std::string developerToken;
-    // Open connections one address may hold at once; the rest are refused at connect.
-    // Players behind one shared address each hold a few.
+    // Open connections in all, fewer when the process may not open as many files. When they
+    // are all open a new connection still gets in: the one that has waited longest for its
+    // request, from the client network with the most waiting, is closed to make room.
+    int maxConnections = 4000;
+    // Open connections one client network (an IPv4 address, an IPv6 /64) may hold at once;
+    // the rest are refused at connect. Players behind one shared address each hold a few.
     int maxConnectionsPerAddress = 64;
     // A connection that sends nothing for this long, between requests too, is closed.
     int idleTimeoutSeconds = 5;
