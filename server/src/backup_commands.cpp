@@ -5,8 +5,10 @@
 #include "private_files.h"
 
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 
@@ -38,6 +40,25 @@ std::map<std::string, std::string> readFlags(const std::vector<std::string>& arg
             return {};
     }
     return flags;
+}
+
+// Whether the file holds this server's accounts and records, read without changing it (or
+// its folder) in any way. SQLite would take an empty file for an empty database, and a
+// file that is not one for a failed read.
+bool isServerDatabase(const std::string& path) {
+    char header[16] = {};
+    std::ifstream(path, std::ios::binary).read(header, sizeof header);
+    if (std::memcmp(header, "SQLite format 3", sizeof header) != 0) return false;
+    try {
+        Database db(path, Database::Access::ReadOnly);
+        auto tables = db.prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"
+                                 " AND name IN ('players', 'records', 'record_backups')");
+        auto columns = db.prepare("SELECT COUNT(*) FROM pragma_table_info('players')"
+                                  " WHERE name IN ('name', 'name_key', 'token_hash', 'score')");
+        return tables.step() && tables.integer(0) == 3 && columns.step() && columns.integer(0) == 4;
+    } catch (const DatabaseError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -75,6 +96,11 @@ int runBackupCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const std::string& path = flags["--database"];
     if (!std::filesystem::is_regular_file(path)) {
         errors << "brimvale-server: there is no database at " << path << "\n";
+        return 1;
+    }
+    if (!isServerDatabase(path)) {
+        errors << "brimvale-server: " << path
+               << " is not a database of this server; it was left as it was\n";
         return 1;
     }
     try {

@@ -47,10 +47,12 @@ private:
 };
 
 // One connection: WAL, synchronous=FULL, a busy timeout and foreign keys on. Used by one
-// thread at a time (see ConnectionPool).
+// thread at a time (see ConnectionPool). A read-only one changes nothing about the file,
+// which need not even be a database: the first read says so.
 class Database {
 public:
-    explicit Database(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -1,10 +1,16 @@
 // The "backups" and "restore" commands of the executable, beside a running server.
+#include "support/database_peek.h"
 #include "support/server_harness.h"
 #include "support/server_process.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace brimvale::server::testing;
@@ -95,6 +101,69 @@ TEST(ServerBackups, ListedAndOneRestoredWhichIsItselfKept) {
     EXPECT_EQ(command({"restore", "--database", database, "--player", "Restorer"}).status, 2);
     EXPECT_EQ(client.call("getPlayerRecords", account.auth())["data"]["primaryRecord"],
               json({{"Gold", 1}}));
+}
+
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(ServerBackups, AFileThatIsNotThisServersDatabaseIsLeftAsItWas) {
+    const auto makeText = [](const std::filesystem::path& path) {
+        std::ofstream(path) << "name,score\nRestorer,10\n";
+    };
+    const auto makeOtherDatabase = [](const std::filesystem::path& path) {
+        std::ofstream(path).close();
+        DatabasePeek other(path.string());
+        other.execute("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT)");
+        other.execute("INSERT INTO notes(body) VALUES('keep me')");
+    };
+    const auto makeEmpty = [](const std::filesystem::path& path) { std::ofstream(path).close(); };
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>>
+        files = {{"text", makeText},
+                 {"other program's database", makeOtherDatabase},
+                 {"empty", makeEmpty}};
+    for (const auto& [kind, make] : files) {
+        for (const bool restoring : {false, true}) {
+            TempDir dir;
+            const auto folder = dir.path() / "data";
+            std::filesystem::create_directory(folder);
+            const auto file = folder / "players.sqlite";
+            make(file);
+            ::chmod(file.c_str(), 0644);
+            ::chmod(folder.c_str(), 0755);
+            const std::string before = bytesOf(file);
+            const auto namesBefore = namesIn(folder);
+
+            std::vector<std::string> arguments = {"backups", "--database", file.string(),
+                                                  "--player", "Restorer"};
+            if (restoring) {
+                arguments[0] = "restore";
+                arguments.insert(arguments.end(), {"--revision", "1"});
+            }
+            const auto result = command(arguments);
+            const std::string what = std::string(kind) + ", " + arguments[0];
+            EXPECT_EQ(result.status, 1) << what;
+            EXPECT_NE(result.errors.find("is not a database of this server"), std::string::npos)
+                << what << ": " << result.errors;
+            EXPECT_TRUE(bytesOf(file) == before) << what << ": its bytes changed";
+            EXPECT_EQ(modeOf(file), 0644u) << what;
+            EXPECT_EQ(modeOf(folder), 0755u) << what;
+            EXPECT_EQ(namesIn(folder), namesBefore) << what;
+        }
+    }
 }
 
 } // namespace
