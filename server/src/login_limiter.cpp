@@ -1,5 +1,8 @@
 #include "login_limiter.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 
 namespace brimvale::server {
@@ -15,12 +18,25 @@ constexpr auto kMemory = std::chrono::seconds(15min);
 constexpr size_t kMaxEntries = 100000;
 constexpr auto kRegistrationWindow = std::chrono::seconds(10min);
 
-std::string pairKey(const std::string& nameKey, const std::string& address) {
+std::string pairKey(const std::string& network, const std::string& nameKey) {
     // An address never holds a newline, so the pair cannot be mistaken for another.
-    return address + '\n' + nameKey;
+    return network + '\n' + nameKey;
 }
 
 } // namespace
+
+std::string clientNetwork(const std::string& address) {
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+    char text[INET6_ADDRSTRLEN] = "";
+    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+        inet_ntop(AF_INET, &v6.s6_addr[12], text, sizeof text);
+        return text;
+    }
+    std::fill(std::begin(v6.s6_addr) + 8, std::end(v6.s6_addr), 0);
+    inet_ntop(AF_INET6, &v6, text, sizeof text);
+    return std::string(text) + "/64";
+}
 
 std::string waitMessage(const std::string& reason, std::chrono::seconds wait) {
     const auto seconds = wait.count();
@@ -42,8 +58,9 @@ std::chrono::seconds LoginLimiter::remaining(Counter& counter, const std::string
 LoginLimiter::Wait LoginLimiter::waitFor(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
     const auto now = clock_();
-    const auto forName = remaining(byNameAndAddress_, pairKey(nameKey, address), now);
-    const auto forAddress = remaining(byAddress_, address, now);
+    const std::string network = clientNetwork(address);
+    const auto forName = remaining(byNameAndAddress_, pairKey(network, nameKey), now);
+    const auto forAddress = remaining(byAddress_, network, now);
     if (forAddress > forName) return {forAddress, true};
     return {forName, false};
 }
@@ -76,17 +93,19 @@ void LoginLimiter::fail(Counter& counter, const std::string& key, TimePoint now)
 void LoginLimiter::recordFailure(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
     const auto now = clock_();
-    fail(byNameAndAddress_, pairKey(nameKey, address), now);
-    fail(byAddress_, address, now);
+    const std::string network = clientNetwork(address);
+    fail(byNameAndAddress_, pairKey(network, nameKey), now);
+    fail(byAddress_, network, now);
 }
 
 void LoginLimiter::recordSuccess(const std::string& nameKey, const std::string& address) {
     std::lock_guard lock(mutex_);
-    byNameAndAddress_.entries.erase(pairKey(nameKey, address));
+    byNameAndAddress_.entries.erase(pairKey(clientNetwork(address), nameKey));
 }
 
-std::chrono::seconds LoginLimiter::registrationWait(const std::string& address) {
+std::chrono::seconds LoginLimiter::registrationWait(const std::string& client) {
     if (registrationsPerWindow_ == 0) return 0s;
+    const std::string address = clientNetwork(client);
     std::lock_guard lock(mutex_);
     const auto now = clock_();
     if (registrations_.size() >= kMaxEntries && !registrations_.count(address))

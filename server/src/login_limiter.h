@@ -12,7 +12,8 @@ namespace brimvale::server {
 // Slows down password guessing where it comes from: after a few failed logins for one
 // name from one address, or many from one address, that address waits, the wait doubling
 // with each further failure. Nothing here is counted per name alone, so someone else's
-// wrong guesses never hold off the owner signing in from elsewhere.
+// wrong guesses never hold off the owner signing in from elsewhere. An "address" is the
+// client's network (see clientNetwork()).
 class LoginLimiter {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -58,6 +59,10 @@ private:
     Counter byAddress_{20, {}};
     std::unordered_map<std::string, std::deque<TimePoint>> registrations_;
 };
+
+// What the limits count as one client: an IPv4 address, or the /64 of an IPv6 one, since
+// one household or host is given a whole /64 and may send from any address in it.
+std::string clientNetwork(const std::string& address);
 
 // "<reason> Please wait 30 seconds and try again."
 std::string waitMessage(const std::string& reason, std::chrono::seconds wait);

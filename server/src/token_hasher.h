@@ -24,9 +24,10 @@ public:
     // another's hash), and at most this many requests waiting for one before the next is
     // told the server is busy.
     static constexpr size_t kMaxWaitingForHash = 512;
-    // Hashing threads run at this nice value, so that the CPU a flood of guesses takes is
-    // what the other requests leave.
-    static constexpr int kHashingNiceness = 10;
+    // Hashing threads run at the lowest priority, so that the CPU a flood of guesses takes
+    // is what the other requests leave (at 10 the world request's p99 under a flood was
+    // about twice what it is at 19); they still get their share when the others wait.
+    static constexpr int kHashingNiceness = 19;
     static size_t concurrentHashes();
     static size_t hashingThreads() { return 2 * concurrentHashes(); }
 

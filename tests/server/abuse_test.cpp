@@ -1,5 +1,6 @@
 // Guessing and registration limits, seen from several machines: each client is bound to
 // its own loopback source address.
+#include "login_limiter.h"
 #include "support/server_harness.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,33 @@ TEST_F(ServerAbuse, RegistrationsAreLimitedPerAddress) {
                                       {"playerEmail", "1"}})["success"],
               true)
         << "another address still registers";
+}
+
+} // namespace
+
+namespace {
+
+using brimvale::server::clientNetwork;
+using brimvale::server::LoginLimiter;
+
+TEST(LoginLimiter, TheAddressesOfOneIpv6SixtyFourGuessAsOneNetwork) {
+    EXPECT_EQ(clientNetwork("2001:db8:1:2:aaaa::1"), clientNetwork("2001:db8:1:2:ffff:1:2:3"));
+    EXPECT_NE(clientNetwork("2001:db8:1:2::1"), clientNetwork("2001:db8:1:3::1"));
+    EXPECT_EQ(clientNetwork("::ffff:10.0.0.1"), "10.0.0.1");
+    EXPECT_NE(clientNetwork("10.0.0.1"), clientNetwork("10.0.0.2"));
+
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    LoginLimiter limiter(5, [&] { return now; });
+    // A fresh address of the /64 for every guess changes nothing.
+    for (int i = 0; i < 6; ++i)
+        limiter.recordFailure("bob", "2001:db8:1:2::" + std::to_string(i + 1));
+    EXPECT_EQ(limiter.waitFor("bob", "2001:db8:1:2::99").seconds, std::chrono::seconds(30));
+    EXPECT_EQ(limiter.waitFor("bob", "2001:db8:1:3::1").seconds, std::chrono::seconds(0))
+        << "the owner on another network";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(limiter.registrationWait("2001:db8:9:9::" + std::to_string(i + 1)),
+                  std::chrono::seconds(0));
+    EXPECT_GT(limiter.registrationWait("2001:db8:9:9::77").count(), 0);
 }
 
 } // namespace

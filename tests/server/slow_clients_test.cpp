@@ -9,10 +9,12 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 using namespace brimvale::server;
@@ -89,6 +91,7 @@ public:
         for (const auto& slot : slots_)
             if (slot.fd != -1) ::close(slot.fd);
     }
+
 private:
     struct Slot {
         std::string address;
@@ -204,6 +207,44 @@ TEST(ServerSlowClients, ANewAddressIsServedWithinASecondWhileSixtyFourAddressesF
         EXPECT_EQ(newcomer.call("getWorld")["success"], true);
         EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1)) << "newcomer " << i;
     }
+}
+
+// A server started where the process may open only 1,024 files takes no more connections
+// than it can hold: beyond that it makes room, and a new address is served at once rather than
+// left waiting for files that never come.
+TEST(ServerSlowClients, AServerWithFewFilesStillServesANewAddressBesideMoreClientsThanFiles) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t usual = files.rlim_cur;
+    files.rlim_cur = std::min<rlim_t>(1024, files.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    RunningServer server; // as it ships: 4,000 connections, more than the files allow
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 20; ++i)
+        addresses.push_back(freshSourceAddress());
+    // The flood comes from another process, which may open all the files it likes.
+    const pid_t flood = ::fork();
+    if (flood == 0) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        for (const auto& address : addresses)
+            for (int i = 0; i < 64; ++i)
+                connectFrom(server.port(), address);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(flood, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int i = 0; i < 3; ++i) {
+        TestClient newcomer(server.port(), freshSourceAddress());
+        const auto sent = Clock::now();
+        EXPECT_EQ(newcomer.call("getWorld")["success"], true);
+        EXPECT_LT(Clock::now() - sent, std::chrono::seconds(1)) << "newcomer " << i;
+    }
+    ::kill(flood, SIGKILL);
+    ::waitpid(flood, nullptr, 0);
+    files.rlim_cur = usual;
+    ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 } // namespace
