@@ -54,34 +54,57 @@ bool hasColumn(Database& db, const char* table, const char* column) {
 // Names are told apart by their skeletons (see player_name.h). A database made before one
 // of them gets its column, and a skeleton for each name; two stored names with the same
 // skeleton keep it only for the first, and the second still signs in by its old key.
-void addSkeletonColumn(Database& db, const std::string& column,
-                       std::string (*skeletonOf)(std::string_view)) {
+void addSkeletonColumn(Database& db, const std::string& column) {
     if (!hasColumn(db, "players", column.c_str()))
         db.execute(("ALTER TABLE players ADD COLUMN " + column + " TEXT").c_str());
     db.execute(("CREATE UNIQUE INDEX IF NOT EXISTS players_by_" + column.substr(5) +
                 " ON players(" + column + ") WHERE " + column + " IS NOT NULL")
                    .c_str());
-    std::vector<std::pair<std::int64_t, std::string>> missing;
+}
+
+// Gives each name without a skeleton its own where no other name holds it. Run again when a
+// rename frees a skeleton, so that the second of two look-alikes stored before the rules
+// takes it over and a newcomer cannot take it beside that name. The rows without one are
+// found through an index of their own, never by reading the whole table.
+void fillSkeletons(Database& db) {
+    struct Missing {
+        std::int64_t id;
+        std::string name;
+        bool folded;
+        bool typed;
+    };
+    std::vector<Missing> missing;
     {
         auto query =
-            db.prepare(("SELECT id, name FROM players WHERE " + column + " IS NULL").c_str());
+            db.prepare("SELECT id, name, name_skeleton IS NULL, name_typed_skeleton IS NULL"
+                       " FROM players WHERE name_skeleton IS NULL OR"
+                       " name_typed_skeleton IS NULL ORDER BY id");
         while (query.step())
-            missing.emplace_back(query.integer(0), query.text(1));
+            missing.push_back(
+                {query.integer(0), query.text(1), query.integer(2) != 0, query.integer(3) != 0});
     }
-    for (const auto& [id, name] : missing)
-        db.prepare(("UPDATE players SET " + column +
-                    " = ?2 WHERE id = ?1 AND NOT EXISTS"
-                    " (SELECT 1 FROM players WHERE " +
-                    column + " = ?2)")
-                       .c_str())
-            .bind(1, id)
-            .bind(2, skeletonOf(name))
-            .run();
+    for (const auto& row : missing) {
+        if (row.folded)
+            db.prepare("UPDATE players SET name_skeleton = ?2 WHERE id = ?1 AND NOT EXISTS"
+                       " (SELECT 1 FROM players WHERE name_skeleton = ?2)")
+                .bind(1, row.id)
+                .bind(2, playerNameSkeleton(row.name))
+                .run();
+        if (row.typed)
+            db.prepare("UPDATE players SET name_typed_skeleton = ?2 WHERE id = ?1 AND NOT EXISTS"
+                       " (SELECT 1 FROM players WHERE name_typed_skeleton = ?2)")
+                .bind(1, row.id)
+                .bind(2, typedNameSkeleton(row.name))
+                .run();
+    }
 }
 
 void addSkeletons(Database& db) {
-    addSkeletonColumn(db, "name_skeleton", playerNameSkeleton);
-    addSkeletonColumn(db, "name_typed_skeleton", typedNameSkeleton);
+    addSkeletonColumn(db, "name_skeleton");
+    addSkeletonColumn(db, "name_typed_skeleton");
+    db.execute("CREATE INDEX IF NOT EXISTS players_lacking_skeleton ON players(id)"
+               " WHERE name_skeleton IS NULL OR name_typed_skeleton IS NULL");
+    fillSkeletons(db);
 }
 
 // The board's order is by score, highest first, then by name key. Ranks and offsets are
@@ -371,6 +394,7 @@ PlayerStore::Outcome PlayerStore::rename(const PlayerAuth& who, std::string_view
             .bind(4, skeleton)
             .bind(5, typedSkeleton)
             .run();
+        fillSkeletons(db);
         return Outcome::Done;
     });
 }

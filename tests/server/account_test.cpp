@@ -357,42 +357,65 @@ TEST_F(ServerAccounts, LookAlikeAndInvisibleNamesAreRefusedAtRegistrationAndRena
               true);
 }
 
-// Two names stored before the look-alike rule, one the look-alike of the other: both keep
-// signing in, each under the name its player types.
-TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
+// Names stored before the look-alike rules, as an earlier version kept them: no skeletons,
+// keys folded for ASCII only. "Vict\u0456m" (a Cyrillic i) is the look-alike of "Victim" and
+// "MaIlory" (a capital I) the look-alike of "Mallory".
+class ServerNamesStoredBefore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config.databasePath = (dir.path() / "players.sqlite").string();
+        config.developerToken = developerToken();
+        {
+            GameServer first(config);
+            ASSERT_TRUE(first.start()) << first.error();
+            TestClient client(first.port());
+            victim = registerAccount(client, "Victim", "one");
+            legacy = registerAccount(client, "Legacy", "two");
+            mallory = registerAccount(client, "Mallory", "three");
+            capitalI = registerAccount(client, "Capital", "four");
+        }
+        {
+            DatabasePeek db(config.databasePath);
+            db.execute("DROP INDEX IF EXISTS players_lacking_skeleton");
+            for (const char* skeleton : {"skeleton", "typed_skeleton"}) {
+                db.execute(std::string("DROP INDEX players_by_") + skeleton);
+                db.execute(std::string("ALTER TABLE players DROP COLUMN name_") + skeleton);
+            }
+            db.execute("UPDATE players SET name = 'Vict\u0456m', name_key = 'vict\u0456m'"
+                       " WHERE name = 'Legacy'");
+            db.execute("UPDATE players SET name = 'MaIlory', name_key = 'mailory'"
+                       " WHERE name = 'Capital'");
+        }
+        server = std::make_unique<GameServer>(config);
+        ASSERT_TRUE(server->start()) << server->error();
+    }
+
+    bool signsIn(const std::string& name, const std::string& token) {
+        return TestClient(server->port())
+            .call("getPlayerRecords", {{"playerName", name}, {"playerToken", token}})
+            .value("success", false);
+    }
+    json rename(const Account& account, const std::string& from, const std::string& to) {
+        return TestClient(server->port())
+            .call("updatePlayerName", {{"playerToken", account.token},
+                                       {"currentPlayerName", from},
+                                       {"newPlayerName", to}});
+    }
+    std::string registration(const std::string& name) {
+        return TestClient(server->port(), freshSourceAddress())
+            .call("addPlayer",
+                  {{"playerName", name}, {"playerToken", tokenOf("x")}, {"playerEmail", "1"}})
+            .value("message", "");
+    }
+
     TempDir dir;
     ServerConfig config;
-    config.databasePath = (dir.path() / "players.sqlite").string();
-    config.developerToken = developerToken();
     Account victim, legacy, mallory, capitalI;
-    {
-        GameServer first(config);
-        ASSERT_TRUE(first.start()) << first.error();
-        TestClient client(first.port());
-        victim = registerAccount(client, "Victim", "one");
-        legacy = registerAccount(client, "Legacy", "two");
-        mallory = registerAccount(client, "Mallory", "three");
-        capitalI = registerAccount(client, "Capital", "four");
-    }
-    {
-        // As an earlier version kept them: no skeletons, keys folded for ASCII only.
-        DatabasePeek db(config.databasePath);
-        for (const char* skeleton : {"skeleton", "typed_skeleton"}) {
-            db.execute(std::string("DROP INDEX players_by_") + skeleton);
-            db.execute(std::string("ALTER TABLE players DROP COLUMN name_") + skeleton);
-        }
-        db.execute("UPDATE players SET name = 'Vict\u0456m', name_key = 'vict\u0456m'"
-                   " WHERE name = 'Legacy'");
-        db.execute("UPDATE players SET name = 'MaIlory', name_key = 'mailory'"
-                   " WHERE name = 'Capital'");
-    }
-    GameServer again(config);
-    ASSERT_TRUE(again.start()) << again.error();
-    TestClient client(again.port());
-    const auto signsIn = [&](const std::string& name, const std::string& token) {
-        return client.call("getPlayerRecords", {{"playerName", name}, {"playerToken", token}})
-            .value("success", false);
-    };
+    std::unique_ptr<GameServer> server;
+};
+
+// Both of two look-alikes keep signing in, each under the name its player types.
+TEST_F(ServerNamesStoredBefore, BothOfTwoLookAlikesStillSignIn) {
     EXPECT_TRUE(signsIn("Victim", victim.token));
     EXPECT_TRUE(signsIn("victim", victim.token));
     EXPECT_TRUE(signsIn("Vict\u0456m", legacy.token));
@@ -400,12 +423,22 @@ TEST(ServerNames, NamesStoredBeforeTheRulesStillSignIn) {
     EXPECT_TRUE(signsIn("MaIlory", capitalI.token));
     EXPECT_TRUE(signsIn("maIlory", capitalI.token));
     for (const char* lookalike : {"VICTIM", "MALLORY", "MAIlORY"})
-        EXPECT_EQ(TestClient(again.port(), freshSourceAddress())
-                      .call("addPlayer", {{"playerName", lookalike},
-                                          {"playerToken", tokenOf("x")},
-                                          {"playerEmail", "1"}})["message"],
-                  "That name is already taken.")
-            << lookalike;
+        EXPECT_EQ(registration(lookalike), "That name is already taken.") << lookalike;
+}
+
+// The first of two look-alikes held the skeleton both share. When it renames, the second takes
+// the skeleton over: a newcomer cannot then take the first's old name beside the second's.
+TEST_F(ServerNamesStoredBefore, WhenTheFirstOfTwoLookAlikesRenamesTheSecondKeepsItsLookAlikesOut) {
+    ASSERT_EQ(rename(mallory, "Mallory", "Moved")["success"], true);
+    ASSERT_EQ(rename(victim, "Victim", "Went")["success"], true);
+    for (const char* lookalike : {"Mallory", "Victim", "VICTIM"})
+        EXPECT_EQ(registration(lookalike), "That name is already taken.") << lookalike;
+    EXPECT_TRUE(signsIn("MaIlory", capitalI.token));
+    EXPECT_TRUE(signsIn("Vict\u0456m", legacy.token));
+    // The second can rename too, and its look-alike skeletons go with it.
+    EXPECT_EQ(rename(capitalI, "MaIlory", "Capital")["success"], true);
+    EXPECT_TRUE(signsIn("Capital", capitalI.token));
+    EXPECT_EQ(registration("Mallory"), "Account created.");
 }
 
 TEST_F(ServerAccounts, ARegistrationNeedsAWellFormedToken) {

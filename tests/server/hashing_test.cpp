@@ -112,3 +112,42 @@ TEST(ServerHashing, AFullHashingQueueAnswersBusyAndTheServerRecovers) {
 }
 
 } // namespace
+
+namespace {
+
+// One hashing thread and room for every request: the last of the burst waits for its hash
+// far longer than the idle limit.
+ServerConfig oneHashAtATime() {
+    ServerConfig config;
+    config.hashingThreads = 1;
+    config.maxWaitingForHash = 1000;
+    config.idleTimeoutSeconds = 1;
+    return config;
+}
+
+TEST(ServerHashing, ARequestWaitingForItsHashIsAnsweredHoweverLongPastTheIdleLimit) {
+    RunningServer server(oneHashAtATime());
+    auto client = server.client();
+    registerAccount(client, "Patient");
+    SentRequests guesses;
+    constexpr int kGuesses = 120;
+    for (int i = 0; i < kGuesses; ++i)
+        guesses.send(server.port(), wrongSignIn("Patient", i));
+    EXPECT_EQ(guesses.messages(),
+              (std::map<std::string, int>{{"Wrong name or password.", kGuesses}}));
+}
+
+TEST(ServerHashing, StoppingWithRequestsWaitingForHashesAnswersOrClosesEach) {
+    RunningServer server(oneHashAtATime());
+    auto client = server.client();
+    registerAccount(client, "Stopping");
+    SentRequests guesses;
+    constexpr int kGuesses = 120;
+    for (int i = 0; i < kGuesses; ++i)
+        guesses.send(server.port(), wrongSignIn("Stopping", i));
+    server.stop(); // returns, with no connection left suspended
+    for (const auto& [message, count] : guesses.messages())
+        if (message != "(no answer)") EXPECT_EQ(message, "Wrong name or password.") << count;
+}
+
+} // namespace
