@@ -43,15 +43,21 @@ struct Latencies {
     }
 };
 
-// Runs `clients` threads that each send `perClient` requests built by `request(i)`.
+std::vector<std::string> freshSources(int count) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i)
+        sources.push_back(freshSourceAddress());
+    return sources;
+}
+
+// Runs a thread from each source address that sends `perClient` requests built by
+// `request(i)`.
 template <typename Request>
-void runClients(benchmark::State& state, int port, int clients, int perClient, Request&& request,
-                Latencies& out) {
+void runClients(benchmark::State& state, int port, const std::vector<std::string>& sources,
+                int perClient, Request&& request, Latencies& out) {
+    const int clients = static_cast<int>(sources.size());
     std::vector<std::vector<double>> perThread(clients);
     std::vector<int> failed(clients, 0);
-    std::vector<std::string> sources;
-    for (int i = 0; i < clients; ++i)
-        sources.push_back(freshSourceAddress());
     const auto start = Clock::now();
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
@@ -82,20 +88,21 @@ void BM_Save(benchmark::State& state) {
     RunningServer server;
     std::vector<Account> accounts;
     std::vector<json> records;
+    const auto sources = freshSources(clients);
     {
         auto client = server.client();
         for (int i = 0; i < clients; ++i) {
             accounts.push_back(registerAccount(client, "Saver" + std::to_string(i)));
             records.push_back(fullSaveRecord(i));
-            // Signed in first, as the game is before it saves: the token's one argon2id
-            // check is not a save's cost.
-            client.call("getPlayerRecords", accounts.back().auth());
+            // Signed in first from the player's own address, as the game is before it
+            // saves: the token's one argon2id check is not a save's cost.
+            TestClient(server.port(), sources[i]).call("getPlayerRecords", accounts.back().auth());
         }
     }
     Latencies latencies;
     for (auto _ : state)
         runClients(
-            state, server.port(), clients, savesEach,
+            state, server.port(), sources, savesEach,
             [&](int i) {
                 return std::pair{std::string("updatePlayerRecords"),
                                  merged(accounts[i].auth(), {{"primaryRecord", records[i]}})};
@@ -108,10 +115,11 @@ BENCHMARK(BM_Save)->Arg(8)->Arg(128)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_GetWorld(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     RunningServer server;
+    const auto sources = freshSources(clients);
     Latencies latencies;
     for (auto _ : state)
         runClients(
-            state, server.port(), clients, std::max(50, 20000 / clients),
+            state, server.port(), sources, std::max(50, 20000 / clients),
             [](int) {
                 return std::pair{std::string("getWorld"), json::object()};
             },
@@ -131,13 +139,12 @@ void BM_LogUnderSaveLoad(benchmark::State& state) {
     constexpr auto kRun = std::chrono::seconds(60);
     RunningServer server;
     std::vector<Account> accounts;
-    std::vector<std::string> sources;
+    const auto sources = freshSources(kClients);
     {
         auto client = server.client();
         for (int i = 0; i < kClients; ++i) {
             accounts.push_back(registerAccount(client, "Logger" + std::to_string(i)));
-            client.call("getPlayerRecords", accounts.back().auth());
-            sources.push_back(freshSourceAddress());
+            TestClient(server.port(), sources[i]).call("getPlayerRecords", accounts.back().auth());
         }
     }
     const std::string log = server.databasePath() + "-wal";

@@ -42,7 +42,11 @@ WriteQueue::~WriteQueue() {
 
 void WriteQueue::checkpointLoop() {
     std::unique_lock lock(mutex_);
-    while (!checkpointWake_.wait_for(lock, kCheckpointInterval, [&] { return stopping_; })) {
+    for (;;) {
+        checkpointWake_.wait_for(lock, kCheckpointInterval,
+                                 [&] { return stopping_ || checkpointWanted_; });
+        if (stopping_) return;
+        checkpointWanted_ = false;
         lock.unlock();
         {
             // PASSIVE never blocks the writer or a reader; what it cannot copy now it
@@ -86,12 +90,17 @@ void WriteQueue::loop() {
             }
         }
         runBatch(batch);
+        const bool copyNow = db_.logBytes() > restartAt_ / 2;
         {
             std::lock_guard lock(mutex_);
             for (Pending* pending : batch)
                 pending->done = true;
+            checkpointWanted_ = checkpointWanted_ || copyNow;
         }
         finished_.notify_all();
+        // A log filling fast is copied as it fills, so that starting it over has little
+        // left to copy.
+        if (copyNow) checkpointWake_.notify_one();
         restartLogIfLong();
     }
 }

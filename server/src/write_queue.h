@@ -67,6 +67,7 @@ private:
     // for a checkpoint's writes and fsync.
     Database checkpointDb_;
     std::condition_variable checkpointWake_;
+    bool checkpointWanted_ = false; // by the writer, before the next round is due
     std::thread checkpointer_;
     // SQLite runs one checkpoint at a time and would refuse the writer's restart outright
     // while a passive one copies.

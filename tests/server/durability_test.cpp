@@ -142,30 +142,48 @@ TEST(ServerDurability, StopSignalsFinishTheSavesInFlightAndExitCleanly) {
 }
 
 TEST(ServerDurability, TheLogStaysWithinItsBoundThroughTwentyThousandSaves) {
-    constexpr int kSaves = 20000;
+    // Four players saving back to back, so that saves also share commits.
+    constexpr int kSavers = 4;
+    constexpr int kSavesEach = 5000;
     constexpr std::uintmax_t kBound = 2 * 1024 * 1024;
     TempDir dir;
     ServerProcess process({"--config", writeConfig(dir), "--max-log-megabytes", "2"});
     const int port = process.waitForPort();
     ASSERT_GT(port, 0);
-    TestClient client(port);
-    const auto account = registerAccount(client, "Tireless");
-    const std::string log = (dir.path() / "players.sqlite-wal").string();
-    std::uintmax_t largest = 0;
-    int acknowledged = 0;
-    for (int n = 1; n <= kSaves; ++n) {
-        const auto reply = client.call(
-            "updatePlayerRecords", merged(account.auth(), {{"primaryRecord", fullSaveRecord(n)}}));
-        acknowledged += reply.value("success", false) ? 1 : 0;
-        std::error_code missing;
-        largest = std::max(largest, std::filesystem::file_size(log, missing));
-        if (largest > kBound) break;
+    std::vector<Account> accounts;
+    {
+        TestClient setup(port);
+        for (int i = 0; i < kSavers; ++i)
+            accounts.push_back(registerAccount(setup, "Tireless" + std::to_string(i)));
     }
+    const std::string log = (dir.path() / "players.sqlite-wal").string();
+    std::atomic<std::uintmax_t> largest{0};
+    std::atomic<int> acknowledged{0};
+    std::vector<std::thread> savers;
+    for (int i = 0; i < kSavers; ++i)
+        savers.emplace_back([&, i] {
+            TestClient client(port);
+            for (int n = 1; n <= kSavesEach && largest <= kBound; ++n) {
+                const auto reply =
+                    client.call("updatePlayerRecords",
+                                merged(accounts[i].auth(), {{"primaryRecord", fullSaveRecord(n)}}));
+                acknowledged += reply.value("success", false) ? 1 : 0;
+                std::error_code missing;
+                const auto size = std::filesystem::file_size(log, missing);
+                for (auto seen = largest.load(); !missing && size > seen;)
+                    largest.compare_exchange_weak(seen, size);
+            }
+        });
+    for (auto& saver : savers)
+        saver.join();
     ASSERT_LE(largest, kBound);
     EXPECT_GT(largest, kBound / 4) << "the saves did fill the log";
-    EXPECT_EQ(acknowledged, kSaves);
-    EXPECT_EQ(client.call("getPlayerRecords", account.auth())["data"]["primaryRecord"],
-              fullSaveRecord(kSaves));
+    EXPECT_EQ(acknowledged, kSavers * kSavesEach);
+    TestClient client(port);
+    for (const auto& account : accounts)
+        EXPECT_EQ(client.call("getPlayerRecords", account.auth())["data"]["primaryRecord"],
+                  fullSaveRecord(kSavesEach))
+            << account.name;
     process.kill(SIGTERM);
     EXPECT_EQ(process.wait(), 0);
     EXPECT_EQ(

@@ -4,15 +4,20 @@
 // way a player's clicks reach them.
 #include "account/account_services.h"
 #include "account/local_server.h"
+#include "account/player_token.h"
+#include "account/request_channel.h"
+#include "account/save_manager.h"
 #include "account/save_record.h"
 #include "app/aspect_window.h"
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
 #include "engine/button.h"
+#include "engine/check_box.h"
 #include "engine/line_edit.h"
 #include "engine/rich_label.h"
 #include "events/random_event.h"
+#include "shell/dev_menu.h"
 #include "shell/navigation.h"
 #include "shell/settings.h"
 #include "shell/shortcuts.h"
@@ -89,8 +94,6 @@ const std::vector<std::pair<const char*, const char*>> kFaults = {
 // does not play through.
 const std::vector<std::pair<const char*, const char*>> kNotWalkedYet = {
     {"Canvas/GrindBox/SkipEndingButton", "shows during the ending"},
-    {"Canvas/RitualSigil/CollectSigil", "shows a while into a ritual"},
-    {"Canvas/Bones/BonesGame/Game/EndGameButton", "shows when a game of bones is over"},
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -107,6 +110,9 @@ bool hasHandler(const engine::Button* b) {
     return Listened::to(b, pressed) || Listened::to(b, toggled) ||
            (qobject_cast<const shell::OptionButton*>(b) && Listened::to(b, picked));
 }
+
+// A walk's route (Walk::walk).
+using Route = std::vector<const char*>;
 
 bool isA(const QObject* o, const char* qmlType) {
     return QByteArray(o->metaObject()->className()).startsWith(qmlType);
@@ -132,6 +138,11 @@ protected:
     }
 
     engine::Node& root() { return sceneRoot(); }
+    // Whether the element at `at` below the root is on show (its model says so).
+    bool shows(const QString& at) {
+        auto* element = root().find<engine::Control>(at);
+        return element && element->visible();
+    }
     QString path(const QObject* o) {
         QStringList names;
         for (; o && o != &root(); o = o->parent())
@@ -253,8 +264,45 @@ protected:
         return nullptr;
     }
 
-    // Every button with a handler and every text field below the root that the walk has
-    // not seen, apart from the exceptions; an exception the walk saw, or one that names no
+    // A route of presses: an element's path below the root, "tab:" and a caption the player
+    // taps, "type:" a text field's path, "=" and what the player types, "wait:" seconds of
+    // play, "until:" a button's path to play on until it can be pressed, or "clock:" seconds
+    // the clock moves on (a spawn's wait).
+    void walk(const std::vector<const char*>& route) {
+        for (const char* step : route) {
+            const QString s = QString::fromUtf8(step);
+            if (s.startsWith(u"clock:")) {
+                clock.advance(s.mid(6).toInt());
+                frames(2);
+                look();
+            } else if (s.startsWith(u"until:")) {
+                // Play on, a second at a time for up to five minutes, until the element shows
+                // and takes presses.
+                const auto ready = [this, at = s.mid(6)] {
+                    auto* b = root().find<engine::Button>(at);
+                    settle();
+                    return b && !b->disabled() && pressable(b);
+                };
+                for (int t = 0; t < 300 && !ready(); ++t)
+                    frames(engine::FrameLoop::kRate);
+                look();
+            } else if (s.startsWith(u"wait:")) {
+                frames(s.mid(5).toInt() * engine::FrameLoop::kRate);
+                look();
+            } else if (s.startsWith(u"tab:")) {
+                tap(s.mid(4));
+            } else if (s.startsWith(u"type:")) {
+                const qsizetype eq = s.indexOf(u'=');
+                type(s.mid(5, eq - 5), s.mid(eq + 1));
+            } else {
+                if (s.startsWith(u"Canvas/Navigation/Vbox")) press("Canvas/Navigation/MenuButton");
+                press(s);
+            }
+        }
+    }
+
+    // Every button with a handler, every check box and every text field below the root that the
+    // walk has not seen, apart from the exceptions; an exception the walk saw, or one that names no
     // such element, fails too.
     QStringList unseen(const std::vector<std::pair<const char*, const char*>>& exceptions) {
         QSet<QString> excepted;
@@ -271,8 +319,9 @@ protected:
                 missing << at;
             }
         };
+        // A check box counts also without a handler: the game reads its tick.
         for (engine::Button* b : root().findChildren<engine::Button*>())
-            if (hasHandler(b)) check(b);
+            if (hasHandler(b) || qobject_cast<engine::CheckBox*>(b)) check(b);
         for (engine::LineEdit* field : root().findChildren<engine::LineEdit*>())
             check(field);
         for (const QString& at : excepted - consulted)
@@ -291,13 +340,36 @@ protected:
 
 class MainWalk : public Walk {
 protected:
+    // A player signs in with `record` as the login screen leaves it: an account on the
+    // window's local server, the world record it fetched, and the account's save.
+    void signIn(QJsonObject record) {
+        account::AccountServices& accounts = host.accounts();
+        const QString name = QStringLiteral("Walker");
+        const QString token = account::playerToken(QStringLiteral("pw"));
+        account::RequestChannel channel(accounts.server(), QStringLiteral("SignUp"),
+                                        QStringLiteral("addPlayer"), nullptr);
+        bool added = false;
+        QObject::connect(&channel, &account::RequestChannel::completed,
+                         [&](bool ok) { added = ok; });
+        ASSERT_TRUE(channel.send(
+            {{"playerName", name}, {"playerToken", token}, {"playerEmail", QStringLiteral("1")}}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return added; }, 10000)) << "the account is made";
+        account::SaveManager& saves = accounts.saveManager();
+        saves.Username = name;
+        saves.Password = token;
+        saves.ServerTime =
+            QJsonObject{{QStringLiteral("preferredVersion"), QStringLiteral("Release 1.61")}};
+        record[QStringLiteral("Username")] = name;
+        saves.FetchedData = record;
+        open("main");
+    }
+
     core::GameManager& game() { return *qobject_cast<core::GameManager*>(&root()); }
     shell::Navigation& nav() { return *root().find<shell::Navigation>("Canvas/Navigation"); }
 
     // Back on the grind screen, by the menu's grind entry.
     void home() {
-        if (root().find<engine::Control>("Canvas/HelpWindow")->visible())
-            press("Canvas/HelpWindow");
+        if (shows("Canvas/HelpWindow")) press("Canvas/HelpWindow");
         if (nav().opened == 0) press("Canvas/Navigation/MenuButton");
         press("Canvas/Navigation/GrindButton");
         // The favourites' quick menu, if the walk left it open over the screen's right edge.
@@ -322,10 +394,6 @@ protected:
 };
 
 } // namespace
-
-// A route of presses from the grind screen: an element's path, "tab:" and the caption the
-// player taps, or "type:" a text field's path, "=" and what the player types.
-using Route = std::vector<const char*>;
 
 TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWalk) {
     // A player far into the game signs in: every place open and Immaculate gear, keys,
@@ -357,8 +425,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     record[QStringLiteral("Titles")] = titles;
     // Saved an hour ago.
     record[QStringLiteral("TimeSince")] = double(clock.unixTime() - 3600);
-    host.accounts().saveManager().FetchedData = record;
-    open("main");
+    ASSERT_NO_FATAL_FAILURE(signIn(record));
     // What the town made while the player was away, and away with it.
     press("Canvas/WelcomeBack/Button");
 
@@ -390,7 +457,9 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
          "Canvas/Charms/CharmInfo/CharmInfoGoAway"},
         {"Canvas/Navigation/VboxLeft/CrucibleButton", "Canvas/Crucible/AscendButton",
          "Canvas/Crucible/AscendConfirm/NoAscend"},
-        {"Canvas/Navigation/VboxLeft/RitualButton", "Canvas/Rituals/TerraButton"},
+        {"Canvas/Navigation/VboxLeft/RitualButton", "Canvas/Rituals/TerraButton",
+         "Canvas/Rituals/GoldRitualButton"},
+        {"until:Canvas/RitualSigil/CollectSigil", "Canvas/RitualSigil/CollectSigil"},
         {"Canvas/Navigation/VboxLeft2/BonesButton", "Canvas/Bones/BonesGame/BuyIn/Button4",
          "Canvas/Bones/BonesGame/BuyIn/Button"},
         {"Canvas/Navigation/VboxLeft2/BossesButton", "Canvas/Bosses/BossList/RatKingButton",
@@ -448,27 +517,22 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
          "Canvas/Profile/ConfirmDetailChange/Cancel"},
     };
     for (const Route& route : routes) {
-        for (const char* step : route) {
-            const QString s = QString::fromUtf8(step);
-            if (s.startsWith(u"clock:")) {
-                clock.advance(s.mid(6).toInt());
-                frames(2);
-                look();
-            } else if (s.startsWith(u"wait:")) {
-                frames(s.mid(5).toInt() * engine::FrameLoop::kRate);
-                look();
-            } else if (s.startsWith(u"tab:")) {
-                tap(s.mid(4));
-            } else if (s.startsWith(u"type:")) {
-                const qsizetype eq = s.indexOf(u'=');
-                type(s.mid(5, eq - 5), s.mid(eq + 1));
-            } else {
-                if (s.startsWith(u"Canvas/Navigation/Vbox")) press("Canvas/Navigation/MenuButton");
-                press(s);
-            }
-        }
+        walk(route);
         home();
     }
+
+    // A game of bones played until the dice end it: the way back to the buy-in.
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft2/BonesButton");
+    const QString bones = QStringLiteral("Canvas/Bones/BonesGame/Game/");
+    for (int roll = 0; roll < 40 && !pressable(root().find(bones + "EndGameButton")); ++roll) {
+        walk({"until:Canvas/Bones/BonesGame/Game/RollAgainButton"});
+        if (!pressable(root().find(bones + "EndGameButton"))) press(bones + "RollAgainButton");
+        frames(3 * engine::FrameLoop::kRate);
+        settle();
+    }
+    press(bones + "EndGameButton");
+    home();
 
     // What the game brings up by itself: a random event when its timer runs out.
     root().find<events::RandomEvent>("Canvas/RandomEvent")->_on_random_event_timer_timeout();
@@ -485,8 +549,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
         loop.advance(engine::FrameLoop::kRate);
         QCoreApplication::processEvents();
     }
-    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/UpdateWindow")->visible();
-         ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/UpdateWindow"); ++i) {
         QTest::qWait(5);
         frames(1);
     }
@@ -503,14 +566,15 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     press("Canvas/PetDogs/CloseButton");
     home();
 
-    // Last, a log-out while the server cannot be reached: the save before it fails, and the
-    // game asks whether to leave all the same.
+    // Last, a log-out while the server cannot be reached, after a grind that the last save
+    // does not hold: the save before it fails, and the game asks whether to leave all the
+    // same.
     const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
+    press("Canvas/GrindBox/GrindButton");
     press("Canvas/Navigation/MenuButton");
     press("Canvas/Navigation/VboxRight/ProfileButton");
     press("Canvas/Profile/LogoutButton");
-    for (int i = 0;
-         i < 300 && !root().find<engine::Control>("Canvas/Profile/LogoutConfirm")->visible(); ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/Profile/LogoutConfirm"); ++i) {
         QTest::qWait(5);
         frames(10);
     }
@@ -529,8 +593,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     frames(2 * engine::FrameLoop::kRate);
     look();
     press("Canvas/AscensionReward/OfferButton1");
-    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/Savefade/Retry")->visible();
-         ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/Savefade/Retry"); ++i) {
         QTest::qWait(5);
         frames(2);
     }
@@ -686,4 +749,126 @@ TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
     QTest::qWait(doubleTap + 50);
     frames(12);
     EXPECT_EQ(log.position(), shell::Navigation::kLogCollapsed);
+}
+
+// The login screen from its start: both help screens, both registrations and the login
+// form, and, with the server gone, the retry of its first request.
+TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
+    open("login");
+    const auto contacting = [this] { return shows("ContactingServer"); };
+    for (int i = 0; i < 400 && contacting(); ++i)
+        QTest::qWait(5);
+    ASSERT_FALSE(contacting()) << "the world reply opens sign-in";
+    look();
+
+    const Route routes[] = {
+        {"LoginWindow/SelectOption/MigrateSave", "LoginWindow/MigratingSave/BackMigrate"},
+        {"LoginWindow/SelectOption/WhyAccount", "LoginWindow/MigratingSave/BackMigrate"},
+        {"LoginWindow/SelectOption/RegisterButton",
+         "type:LoginWindow/Register/RegisterUsername=Walker",
+         "type:LoginWindow/Register/RegisterPassword=secret1",
+         "type:LoginWindow/Register/ConfirmPassword=secret1", "LoginWindow/Register/BackButton"},
+        {"LoginWindow/SelectOption/LoginButton", "type:LoginWindow/Login/Username=Walker",
+         "type:LoginWindow/Login/Password=secret1", "LoginWindow/Login/RememberDetails",
+         "LoginWindow/Login/RememberDetails2", "LoginWindow/Login/LoginBackButton"},
+        {"LoginWindow/SelectOption/RegisterButton2",
+         "LoginWindow/AutoRegister/RegisterAccountButton2",
+         "LoginWindow/AutoRegister/RegisterAccountButton3", "LoginWindow/AutoRegister/BackButton"},
+    };
+    for (const Route& route : routes)
+        walk(route);
+
+    // The server gone: a new login screen cannot fetch the world and offers to ask again.
+    const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
+    ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
+    for (int i = 0; i < 400 && !shows("ContactingServer/RetryButton"); ++i) {
+        QTest::qWait(5);
+        frames(1);
+    }
+    look();
+
+    const QStringList missing = unseen({
+        {"ContactingServer/Mismatchbutton",
+         "not walked yet: shows only when the server asks for another version of the game"},
+    });
+    EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The developer's account: the developer menu opens from the side menu, and each of its
+// controls reaches its handler through the window.
+class DeveloperWalk : public MainWalk {
+protected:
+    shell::DevMenu& menu() {
+        return *root().find<shell::DevMenu>("Canvas/Navigation/DebugMenu/DevMenu");
+    }
+    // The player steps the choice captioned `caption` on by one item, by its arrow.
+    bool step(const QString& caption) {
+        settle();
+        QQuickItem* choice = choiceCaptioned(caption, window->contentItem());
+        QQuickItem* arrow = choice ? captioned(QStringLiteral(">"), choice) : nullptr;
+        if (!arrow) {
+            ADD_FAILURE() << "the walk sees no choice " << caption.toStdString();
+            return false;
+        }
+        tapAt(arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)));
+        return true;
+    }
+    QQuickItem* choiceCaptioned(const QString& caption, QQuickItem* below) {
+        for (QQuickItem* item : below->childItems()) {
+            if (!item->isVisible()) continue;
+            if (isA(item, "DevMenuChoice") && item->property("caption").toString() == caption)
+                return item;
+            if (QQuickItem* found = choiceCaptioned(caption, item)) return found;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(DeveloperWalk, EveryControlOfTheDeveloperMenuReachesItsHandlerThroughTheWindow) {
+    QJsonObject record = account::newPlayerRecord();
+    record[QStringLiteral("Username")] = QStringLiteral("Vorel5826");
+    host.accounts().saveManager().FetchedData = record;
+    open("main");
+    // What a developer build gives its developer: this build names nobody.
+    game().developerAccess = {QStringLiteral("Vorel5826")};
+    // The new player's welcome, tapped away.
+    press("Canvas/HelpWindow");
+    press("Canvas/Navigation/MenuButton");
+    ASSERT_TRUE(press("Canvas/Navigation/DebugButton"));
+    shell::DevMenu& m = menu();
+
+    ASSERT_TRUE(step("Gear slot"));
+    EXPECT_EQ(m.GearType, "Helmet");
+    step("Gear tier");
+    step("Gear tier");
+    EXPECT_EQ(m.GearTier, 4);
+    tap("Give Gear");
+    EXPECT_EQ(game().Slots.value("Helmet"), 4);
+
+    step("Resource");
+    EXPECT_EQ(m.Resources1, 0);
+    step("Amount");
+    EXPECT_EQ(m.ResourceAmount, 1);
+    const qint64 gold = game().Gold;
+    tap("Add Resource");
+    EXPECT_EQ(game().Gold, gold + 1);
+
+    step("Flag");
+    EXPECT_EQ(m.Resources4, 0);
+    step("Value");
+    step("Value");
+    EXPECT_EQ(m.LockedToggle, 1);
+    game().Forest = 0;
+    tap("Set Flag");
+    EXPECT_EQ(game().Forest, 1);
+
+    // The reset makes the main scene afresh.
+    QObject* before = &root();
+    tap("Reset");
+    frames(12);
+    EXPECT_NE(&root(), before);
 }
