@@ -138,6 +138,11 @@ protected:
     }
 
     engine::Node& root() { return sceneRoot(); }
+    // Whether the element at `at` below the root is on show (its model says so).
+    bool shows(const QString& at) {
+        auto* element = root().find<engine::Control>(at);
+        return element && element->visible();
+    }
     QString path(const QObject* o) {
         QStringList names;
         for (; o && o != &root(); o = o->parent())
@@ -364,8 +369,7 @@ protected:
 
     // Back on the grind screen, by the menu's grind entry.
     void home() {
-        if (root().find<engine::Control>("Canvas/HelpWindow")->visible())
-            press("Canvas/HelpWindow");
+        if (shows("Canvas/HelpWindow")) press("Canvas/HelpWindow");
         if (nav().opened == 0) press("Canvas/Navigation/MenuButton");
         press("Canvas/Navigation/GrindButton");
         // The favourites' quick menu, if the walk left it open over the screen's right edge.
@@ -545,8 +549,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
         loop.advance(engine::FrameLoop::kRate);
         QCoreApplication::processEvents();
     }
-    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/UpdateWindow")->visible();
-         ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/UpdateWindow"); ++i) {
         QTest::qWait(5);
         frames(1);
     }
@@ -563,14 +566,15 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     press("Canvas/PetDogs/CloseButton");
     home();
 
-    // Last, a log-out while the server cannot be reached: the save before it fails, and the
-    // game asks whether to leave all the same.
+    // Last, a log-out while the server cannot be reached, after a grind that the last save
+    // does not hold: the save before it fails, and the game asks whether to leave all the
+    // same.
     const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
+    press("Canvas/GrindBox/GrindButton");
     press("Canvas/Navigation/MenuButton");
     press("Canvas/Navigation/VboxRight/ProfileButton");
     press("Canvas/Profile/LogoutButton");
-    for (int i = 0;
-         i < 300 && !root().find<engine::Control>("Canvas/Profile/LogoutConfirm")->visible(); ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/Profile/LogoutConfirm"); ++i) {
         QTest::qWait(5);
         frames(10);
     }
@@ -589,8 +593,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     frames(2 * engine::FrameLoop::kRate);
     look();
     press("Canvas/AscensionReward/OfferButton1");
-    for (int i = 0; i < 300 && !root().find<engine::Control>("Canvas/Savefade/Retry")->visible();
-         ++i) {
+    for (int i = 0; i < 300 && !shows("Canvas/Savefade/Retry"); ++i) {
         QTest::qWait(5);
         frames(2);
     }
@@ -752,9 +755,7 @@ TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
 // form, and, with the server gone, the retry of its first request.
 TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     open("login");
-    const auto contacting = [this] {
-        return root().find<engine::Control>("ContactingServer")->visible();
-    };
+    const auto contacting = [this] { return shows("ContactingServer"); };
     for (int i = 0; i < 400 && contacting(); ++i)
         QTest::qWait(5);
     ASSERT_FALSE(contacting()) << "the world reply opens sign-in";
@@ -780,8 +781,7 @@ TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     // The server gone: a new login screen cannot fetch the world and offers to ask again.
     const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
     ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
-    for (int i = 0;
-         i < 400 && !root().find<engine::Control>("ContactingServer/RetryButton")->visible(); ++i) {
+    for (int i = 0; i < 400 && !shows("ContactingServer/RetryButton"); ++i) {
         QTest::qWait(5);
         frames(1);
     }
