@@ -4,6 +4,7 @@
 // way a player's clicks reach them.
 #include "account/account_services.h"
 #include "account/local_server.h"
+#include "account/login_handler.h"
 #include "account/player_token.h"
 #include "account/request_channel.h"
 #include "account/save_manager.h"
@@ -12,6 +13,7 @@
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
+#include "economy/ending.h"
 #include "engine/button.h"
 #include "engine/check_box.h"
 #include "engine/line_edit.h"
@@ -57,6 +59,9 @@ const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     {"Canvas/ingamepoll/InfoPanel/VoteButton", "the feature poll's vote"},
     {"Canvas/EndingButton", "the ending: the crucible's last demand presses it, no player"},
     {"Canvas/LogButton", "the loot log's holder: its toggle and the log's double tap press it"},
+    {"Canvas/GrindBox/SkipEndingButton",
+     "the ending's skip: only a player who has done everything ascends into it (walked on its "
+     "own, by the ending's walk)"},
     {"Canvas/Navigation/DebugButton",
      "the developer entry: only a developer build's developer sees it (walked on its own)"},
 };
@@ -88,12 +93,6 @@ const std::vector<std::pair<const char*, const char*>> kFaults = {
     {"Canvas/Pets/FavouritePets/PetList/ChronosButton", "below the panel's edge"},
     {"Canvas/Pets/FavouritePets/PetList/WarblerButton", "below the panel's edge"},
     {"Canvas/Pets/FavouritePets/PetList/StrangerButton", "below the panel's edge"},
-};
-
-// What the walk does not bring about yet: each needs a moment of the game that the walk
-// does not play through.
-const std::vector<std::pair<const char*, const char*>> kNotWalkedYet = {
-    {"Canvas/GrindBox/SkipEndingButton", "shows during the ending"},
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -156,7 +155,8 @@ protected:
         return nullptr;
     }
 
-    // What the last frames changed reaches the views: the bindings run, and the delegates
+    // What the last frames changed reaches the views as a player would see it drawn: rows and
+    // grids place their items only when the window draws, so it draws now; and the delegates
     // that a repeater replaced are gone.
     void settle() {
         window->grabWindow();
@@ -240,6 +240,7 @@ protected:
     }
     // A caption the player taps, such as a tab's title.
     bool tap(const QString& caption) {
+        settle();
         QQuickItem* text = captioned(caption, window->contentItem());
         if (!text) {
             ADD_FAILURE() << "the walk sees no caption " << caption.toStdString();
@@ -600,7 +601,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     look();
 
     std::vector<std::pair<const char*, const char*>> excepted;
-    for (const auto* list : {&kUnreachable, &kFaults, &kNotWalkedYet})
+    for (const auto* list : {&kUnreachable, &kFaults})
         excepted.insert(excepted.end(), list->begin(), list->end());
     const QStringList missing = unseen(excepted);
     EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
@@ -752,7 +753,8 @@ TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
 }
 
 // The login screen from its start: both help screens, both registrations and the login
-// form, and, with the server gone, the retry of its first request.
+// form; for an older game, the update; and, with the server gone, the retry of its first
+// request.
 TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     open("login");
     const auto contacting = [this] { return shows("ContactingServer"); };
@@ -778,6 +780,15 @@ TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     for (const Route& route : routes)
         walk(route);
 
+    // An older game: the server asks for a newer one, and the screen offers the update.
+    ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
+    qobject_cast<account::LoginHandler*>(&root())->VersionNumber = QStringLiteral("Release 1.60");
+    for (int i = 0; i < 400 && !shows("ContactingServer/Mismatchbutton"); ++i) {
+        QTest::qWait(5);
+        frames(1);
+    }
+    look();
+
     // The server gone: a new login screen cannot fetch the world and offers to ask again.
     const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
     ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
@@ -787,10 +798,7 @@ TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     }
     look();
 
-    const QStringList missing = unseen({
-        {"ContactingServer/Mismatchbutton",
-         "not walked yet: shows only when the server asks for another version of the game"},
-    });
+    const QStringList missing = unseen({});
     EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
 }
 
@@ -871,4 +879,19 @@ TEST_F(DeveloperWalk, EveryControlOfTheDeveloperMenuReachesItsHandlerThroughTheW
     tap("Reset");
     frames(12);
     EXPECT_NE(&root(), before);
+}
+
+// A player who has done everything, and ascended often enough to skip the ending, ascends
+// into it: the skip in the grind box lies over the raised log, and it opens the confirmation.
+TEST_F(MainWalk, TheEndingsSkipStaysWithinThePlayersReachOverTheRaisedLog) {
+    open("ending");
+    game().DeificCount = economy::EndingButton::kSkipFrom;
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft/CrucibleButton");
+    press("Canvas/Crucible/AscendButton");
+    press("Canvas/Crucible/AscendConfirm/YesAscend");
+    frames(4 * engine::FrameLoop::kRate);
+    ASSERT_EQ(root().find<economy::EndingButton>("Canvas/EndingButton")->EndingRunning, 1);
+    ASSERT_TRUE(press("Canvas/GrindBox/SkipEndingButton"));
+    EXPECT_TRUE(shows("Canvas/Crucible/AscendConfirm"));
 }
