@@ -66,35 +66,6 @@ const std::vector<std::pair<const char*, const char*>> kUnreachable = {
      "the developer entry: only a developer build's developer sees it (walked on its own)"},
 };
 
-// Elements a player cannot reach today because of a fault in a view; each goes once the
-// view is mended.
-const std::vector<std::pair<const char*, const char*>> kFaults = {
-    // The favourites list does not scroll: with every pet owned it runs off the panel.
-    {"Canvas/Pets/FavouritePets/PetList/WispButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/ImpButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BookButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/PhoenixButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/GlacialButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/NoxiousButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/AncientButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BeaverButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/GolemButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/SquirrelButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/SpriteButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/RockHopperButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/LeprechaunButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/WheelPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/DragonPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BunnyPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/UnicornPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BirthdayPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/JackLanternPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/FestivePet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/ChronosButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/WarblerButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/StrangerButton", "below the panel's edge"},
-};
-
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
 struct Listened : QObject {
     static bool to(const QObject* o, const QMetaMethod& signal) {
@@ -558,6 +529,28 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     frames(6 * engine::FrameLoop::kRate);
     press("Canvas/UpdateWindow/UpdateButton2");
 
+    // Every pet as a favourite, five at a time: the favourites list shows the chosen ones.
+    const char* pets[] = {"Timberwolf", "Treant",   "Toad",       "Scorpion", "MagmaCorgi",
+                          "Wisp",       "Imp",      "Book",       "Phoenix",  "IceRavager",
+                          "Beetle",     "Last",     "Beaver",     "Golem",    "Squirrel",
+                          "Sprite",     "Penguin",  "Leprechaun", "Goblin",   "Dragon",
+                          "Bunny",      "Unicorn",  "Raidleader", "Pumpkin",  "Krampus",
+                          "ChronosU",   "WarblerU", "StrangerU"};
+    const QString favourites = QStringLiteral("Canvas/Pets/FavouritePets/");
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft/PetsButton");
+    for (size_t first = 0; first < std::size(pets); first += 5) {
+        press("Canvas/Pets/FavButton");
+        press(favourites + "EditFavs");
+        for (size_t i = first; i < std::min(first + 5, std::size(pets)); ++i) {
+            press(favourites + "EditFavourites/Slot" + QString::number(i - first + 1));
+            press(favourites + "EditFavourites/" + QLatin1String(pets[i]));
+        }
+        press(favourites + "EditFavourites/FinishEditing");
+        press(favourites + "CloseFavs");
+    }
+    home();
+
     // The wandering pet comes to a menu opened with the Timberwolf out (one chance in 100),
     // and leads to its panel.
     game().ActivePet = QStringLiteral("Timberwolf");
@@ -600,10 +593,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     }
     look();
 
-    std::vector<std::pair<const char*, const char*>> excepted;
-    for (const auto* list : {&kUnreachable, &kFaults})
-        excepted.insert(excepted.end(), list->begin(), list->end());
-    const QStringList missing = unseen(excepted);
+    const QStringList missing = unseen(kUnreachable);
     EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
 }
 
