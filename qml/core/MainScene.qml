@@ -412,6 +412,10 @@ Item {
             x: 402
             y: 292
         }
+        TownNameCallout {}
+
+        LootLogView {}
+        // Over the log, which the ending raises over the grind box.
         EndingSkipButton {
             x: 18
             y: 742
@@ -419,9 +423,6 @@ Item {
             height: 118
             fontSize: 46
         }
-        TownNameCallout {}
-
-        LootLogView {}
 
         // A ritual's sigil, somewhere on the screen for a few seconds.
         RitualSigil {}

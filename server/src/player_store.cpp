@@ -421,6 +421,7 @@ std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset, s
     double bandScore = 0;
     std::string bandKey;
     std::int64_t above = 0; // places above the band
+    bool lastBand = false;
     if (offset < size / 2) {
         auto bands = db.prepare("SELECT place_score, name_key, players FROM board_bands"
                                 " ORDER BY place_score, name_key");
@@ -434,24 +435,34 @@ std::vector<BoardRow> PlayerStore::rowsFrom(Database& db, std::int64_t offset, s
         auto bands = db.prepare("SELECT place_score, name_key, players FROM board_bands"
                                 " ORDER BY place_score DESC, name_key DESC");
         above = size;
+        lastBand = true;
         while (bands.step()) {
             bandScore = bands.real(0);
             bandKey = bands.text(1);
             above -= bands.integer(2);
             if (above <= offset) break;
+            lastBand = false;
         }
     }
-    auto query = db.prepare("SELECT name, title, score, ascensions FROM players"
-                            " WHERE (place_score, name_key) >= (?1, ?2)"
-                            " ORDER BY place_score, name_key LIMIT ?4 OFFSET ?3");
-    query.bind(1, bandScore).bind(2, bandKey).bind(3, offset - above).bind(4, count);
+    // A page near the end of the last band is read from the board's end.
+    const std::int64_t belowPage = size - offset - count;
+    const bool fromEnd = lastBand && belowPage < offset - above;
+    auto query = db.prepare(fromEnd ? "SELECT name, title, score, ascensions FROM players"
+                                      " ORDER BY place_score DESC, name_key DESC LIMIT ?4 OFFSET ?3"
+                                    : "SELECT name, title, score, ascensions FROM players"
+                                      " WHERE (place_score, name_key) >= (?1, ?2)"
+                                      " ORDER BY place_score, name_key LIMIT ?4 OFFSET ?3");
+    if (!fromEnd) query.bind(1, bandScore).bind(2, bandKey);
+    query.bind(3, fromEnd ? belowPage : offset - above).bind(4, count);
     std::vector<BoardRow> rows;
     while (query.step()) {
-        BoardRow row{offset + static_cast<std::int64_t>(rows.size()) + 1, query.text(0),
-                     query.text(1), query.real(2), std::nullopt};
+        BoardRow row{0, query.text(0), query.text(1), query.real(2), std::nullopt};
         if (!query.isNull(3)) row.ascensions = query.integer(3);
         rows.push_back(std::move(row));
     }
+    if (fromEnd) std::reverse(rows.begin(), rows.end());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].position = offset + static_cast<std::int64_t>(i) + 1;
     return rows;
 }
 

@@ -244,6 +244,8 @@ void SaveUpload::saveBeforeLeaving(std::function<void(bool saved)> done) {
 }
 
 void SaveUpload::finishLeaving(bool saved) {
+    // The caller takes the scene down once the server has its state.
+    if (saved) left_ = true;
     auto done = std::move(leaveDone_);
     leaveDone_ = nullptr;
     leaveRun_ = 0;
@@ -298,7 +300,8 @@ void SaveUpload::AscendSaveCompleted(bool success) {
     connect(wait, &engine::Timer::timeout, this, [this, wait] {
         wait->deleteLater();
         hideBanner();
-        emit reloadRequested();
+        // A scene already being left would come back with the account it left.
+        if (!left_) emit reloadRequested();
     });
     wait->start();
 }

@@ -60,7 +60,8 @@ public:
     // of this moment and calls `done` once, with whether the server has it. A save in flight
     // that was built earlier does not count; one asked for here goes out as soon as that one
     // is answered. During an ascension the ascension's record is the one waited for, and a
-    // failed one is sent again; once it is stored, `done` comes at once.
+    // failed one is sent again; once it is stored, `done` comes at once. A leave answered
+    // saved takes the scene down, so the ascension's reload does not follow it.
     void saveBeforeLeaving(std::function<void(bool saved)> done);
     bool leaving() const { return bool(leaveDone_); }
 
@@ -131,6 +132,7 @@ private:
     std::function<void(bool)> leaveDone_;
     int leaveRun_ = 0;
     bool leaveForAscension_ = false; // the leave waits for the ascension's record instead
+    bool left_ = false;              // a leave was answered saved: the scene is on its way out
     bool leaveWaitsForRecord() const { return leaveDone_ && !leaveForAscension_; }
 };
 

@@ -354,8 +354,9 @@ TEST_F(SaveUploadTest, AFailedAscensionSaveKeepsItsRetryInViewWhileTheSavesWait)
     EXPECT_TRUE(upload().retryButton().visible());
 }
 
-// In the second between the stored ascension and the reload there is nothing left to save.
-TEST_F(SaveUploadTest, ALeaveAfterAStoredAscensionIsAnsweredAtOnce) {
+// In the second between the stored ascension and the reload there is nothing left to save;
+// the leave takes the scene down, so no reload follows it.
+TEST_F(SaveUploadTest, ALeaveAfterAStoredAscensionIsAnsweredAtOnceAndNoReloadFollows) {
     finishFirstSave();
     QSignalSpy reload(&upload(), &account::SaveUpload::reloadRequested);
     root().AscendSave();
@@ -366,8 +367,9 @@ TEST_F(SaveUploadTest, ALeaveAfterAStoredAscensionIsAnsweredAtOnce) {
     upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
     EXPECT_EQ(left, std::vector<bool>{true});
     EXPECT_TRUE(staysAt(3));
-    frames(60);
-    EXPECT_EQ(reload.count(), 1);
+    frames(60 + 10);
+    EXPECT_EQ(reload.count(), 0);
+    EXPECT_EQ(upload().banner().position(), account::SaveUpload::kBannerHidden);
 }
 
 // Leaving (the log-out, closing the game) while the ascension's record waits for a Retry would

@@ -255,6 +255,33 @@ TEST(Closing, ARefusedScoreDoesNotHoldBackTheClosesRecord) {
     EXPECT_LT(sinceClose.elapsed(), app::GameCloser::kSaveWaitMs) << "ended by the answer";
 }
 
+// A log-out in the second between the stored ascension and its reload: the server has the
+// ascension, so the player leaves at once, and the reload's timer, coming before the scene
+// is gone, brings back no main scene of the account just signed out.
+TEST(Closing, ALogOutBeforeTheAscensionsReloadEndsOnTheLoginScreen) {
+    testing_support::FakeHttpServer fake;
+    fake.onRequest = [&fake](int i) {
+        fake.answer(i, 200, R"({"success":true,"message":"Done.","data":null})");
+    };
+    QTemporaryDir dir;
+    Game g(dir.filePath("user data"), fake.address());
+    ASSERT_NO_FATAL_FAILURE(g.startSignedIn("Ann"));
+    core::GameManager* game = g.game();
+    account::SaveUpload& upload = *game->saveUpload();
+    ASSERT_TRUE(g.until([&] { return game->CurrentlySaving == 0; }));
+    game->AscendSave();
+    ASSERT_TRUE(g.until([&] { return upload.bannerText().text() == "[center]Ascended"; }));
+
+    auto* logout = game->find<engine::Button>("Canvas/Profile/LogoutButton");
+    ASSERT_TRUE(logout);
+    logout->press();
+    g.loop.advance(60); // the reload's frame comes before the log-out is carried out
+    QTest::qWait(100);
+    EXPECT_EQ(g.host.scenes().scene(), "login");
+    EXPECT_FALSE(g.game());
+    EXPECT_TRUE(g.accounts.saveManager().Username.isEmpty());
+}
+
 // The game binary itself, offscreen: SIGTERM at the login screen ends it at once and cleanly.
 TEST(Closing, TheGameProcessEndsCleanlyOnSigterm) {
     QTemporaryDir home;

@@ -1,5 +1,5 @@
-// The server's time limits and its cap per address, met by clients that send nothing,
-// drip their request a byte at a time, or open too many connections.
+// The server's time limits and its caps per address and in all, met by clients that send
+// nothing, drip their request a byte at a time, or open too many connections.
 #include "support/server_harness.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +219,49 @@ TEST(ServerConnectionLimits, OneAddressIsRefusedItsSixtyFifthConnection) {
     EXPECT_NE(answer.find("\"success\":true"), std::string::npos) << answer;
     for (const int fd : sockets)
         if (fd != -1) ::close(fd);
+}
+
+// A full server makes room from the address holding the most connections that wait for a
+// request, so one address cannot push out the few of another, however long those have waited.
+TEST(ServerConnectionLimits, AFullServerMakesRoomFromTheAddressHoldingTheMost) {
+    ServerConfig config;
+    config.maxConnections = 8;
+    config.idleTimeoutSeconds = 120; // the connections held stay open however slow the machine
+    RunningServer server(config);
+    const auto openOf = [](const std::vector<int>& sockets) {
+        return std::count_if(sockets.begin(), sockets.end(),
+                             [](int fd) { return !closedByServer(fd); });
+    };
+    const auto connectMany = [&](const std::string& address, int count) {
+        std::vector<int> sockets;
+        for (int i = 0; i < count; ++i)
+            sockets.push_back(connectFrom(server.port(), address));
+        return sockets;
+    };
+    const auto few = connectMany(freshSourceAddress(), 2); // the longest waiting
+    std::this_thread::sleep_for(200ms);
+    const auto many = connectMany(freshSourceAddress(), 6);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(openOf(few) + openOf(many), 8);
+
+    // Each newcomer is served and stays; the room comes out of the six until they are down to
+    // two like the others.
+    std::string request =
+        postRequestText({{"action", "getWorld"}, {"developerToken", developerToken()}});
+    request.replace(request.find("Connection: close"), 17, "Connection: keep-alive");
+    std::vector<int> newcomers;
+    for (int i = 0; i < 4; ++i) {
+        newcomers.push_back(connectFrom(server.port(), freshSourceAddress()));
+        ::send(newcomers.back(), request.data(), request.size(), MSG_NOSIGNAL);
+        EXPECT_NE(answerOn(newcomers.back()).find("\"success\":true"), std::string::npos) << i;
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(openOf(few), 2);
+    EXPECT_EQ(openOf(many), 2);
+    EXPECT_EQ(openOf(newcomers), 4);
+    for (const auto& sockets : {few, many, newcomers})
+        for (const int fd : sockets)
+            ::close(fd);
 }
 
 // A /64 that the test's connections come from; the machine must route it to itself.

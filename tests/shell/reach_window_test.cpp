@@ -4,6 +4,7 @@
 // way a player's clicks reach them.
 #include "account/account_services.h"
 #include "account/local_server.h"
+#include "account/login_handler.h"
 #include "account/player_token.h"
 #include "account/request_channel.h"
 #include "account/save_manager.h"
@@ -12,6 +13,7 @@
 #include "challenges/bosses.h"
 #include "challenges/crucible.h"
 #include "core/game_manager.h"
+#include "economy/ending.h"
 #include "engine/button.h"
 #include "engine/check_box.h"
 #include "engine/line_edit.h"
@@ -36,8 +38,8 @@ namespace {
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler, and text fields, that no player presses in this build on a desktop,
-// each with its reason.
+// Buttons with a handler, check boxes and text fields of the main scene that the walk of an
+// ordinary player on a desktop does not meet, each with its reason.
 const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     // The vibration switches show only on a phone: the settings' opener shows their section
     // there and nowhere else.
@@ -55,45 +57,14 @@ const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     {"Canvas/ingamepoll/RaidBosses", "the feature poll's second choice"},
     {"Canvas/ingamepoll/Professions", "the feature poll's third choice"},
     {"Canvas/ingamepoll/InfoPanel/VoteButton", "the feature poll's vote"},
-    {"Canvas/EndingButton", "the ending: the crucible's last demand presses it, no player"},
+    {"Canvas/EndingButton", "the ending: the crucible presses it, no view shows it"},
     {"Canvas/LogButton", "the loot log's holder: its toggle and the log's double tap press it"},
     {"Canvas/Navigation/DebugButton",
-     "the developer entry: only a developer build's developer sees it (walked on its own)"},
-};
-
-// Elements a player cannot reach today because of a fault in a view; each goes once the
-// view is mended.
-const std::vector<std::pair<const char*, const char*>> kFaults = {
-    // The favourites list does not scroll: with every pet owned it runs off the panel.
-    {"Canvas/Pets/FavouritePets/PetList/WispButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/ImpButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BookButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/PhoenixButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/GlacialButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/NoxiousButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/AncientButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BeaverButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/GolemButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/SquirrelButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/SpriteButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/RockHopperButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/LeprechaunButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/WheelPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/DragonPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BunnyPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/UnicornPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/BirthdayPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/JackLanternPet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/FestivePet", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/ChronosButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/WarblerButton", "below the panel's edge"},
-    {"Canvas/Pets/FavouritePets/PetList/StrangerButton", "below the panel's edge"},
-};
-
-// What the walk does not bring about yet: each needs a moment of the game that the walk
-// does not play through.
-const std::vector<std::pair<const char*, const char*>> kNotWalkedYet = {
-    {"Canvas/GrindBox/SkipEndingButton", "shows during the ending"},
+     "the developer entry: only a developer build's developer sees it (the developer's walk)"},
+    // Reached by a walk of its own.
+    {"Canvas/GrindBox/SkipEndingButton",
+     "the ending's skip: only a player who has done everything ascends into it (the ending's "
+     "walk)"},
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -156,7 +127,8 @@ protected:
         return nullptr;
     }
 
-    // What the last frames changed reaches the views: the bindings run, and the delegates
+    // What the last frames changed reaches the views as a player would see it drawn: rows and
+    // grids place their items only when the window draws, so it draws now; and the delegates
     // that a repeater replaced are gone.
     void settle() {
         window->grabWindow();
@@ -240,6 +212,7 @@ protected:
     }
     // A caption the player taps, such as a tab's title.
     bool tap(const QString& caption) {
+        settle();
         QQuickItem* text = captioned(caption, window->contentItem());
         if (!text) {
             ADD_FAILURE() << "the walk sees no caption " << caption.toStdString();
@@ -326,7 +299,7 @@ protected:
             check(field);
         for (const QString& at : excepted - consulted)
             ADD_FAILURE() << "the exception " << at.toStdString()
-                          << " names no button with a handler and no text field";
+                          << " names no button with a handler, check box or text field";
         return missing;
     }
 
@@ -557,6 +530,28 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     frames(6 * engine::FrameLoop::kRate);
     press("Canvas/UpdateWindow/UpdateButton2");
 
+    // Every pet as a favourite, five at a time: the favourites list shows the chosen ones.
+    const char* pets[] = {"Timberwolf", "Treant",   "Toad",       "Scorpion", "MagmaCorgi",
+                          "Wisp",       "Imp",      "Book",       "Phoenix",  "IceRavager",
+                          "Beetle",     "Last",     "Beaver",     "Golem",    "Squirrel",
+                          "Sprite",     "Penguin",  "Leprechaun", "Goblin",   "Dragon",
+                          "Bunny",      "Unicorn",  "Raidleader", "Pumpkin",  "Krampus",
+                          "ChronosU",   "WarblerU", "StrangerU"};
+    const QString favourites = QStringLiteral("Canvas/Pets/FavouritePets/");
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft/PetsButton");
+    for (size_t first = 0; first < std::size(pets); first += 5) {
+        press("Canvas/Pets/FavButton");
+        press(favourites + "EditFavs");
+        for (size_t i = first; i < std::min(first + 5, std::size(pets)); ++i) {
+            press(favourites + "EditFavourites/Slot" + QString::number(i - first + 1));
+            press(favourites + "EditFavourites/" + QLatin1String(pets[i]));
+        }
+        press(favourites + "EditFavourites/FinishEditing");
+        press(favourites + "CloseFavs");
+    }
+    home();
+
     // The wandering pet comes to a menu opened with the Timberwolf out (one chance in 100),
     // and leads to its panel.
     game().ActivePet = QStringLiteral("Timberwolf");
@@ -599,10 +594,7 @@ TEST_F(MainWalk, EveryButtonWithAHandlerAndEveryFieldComesIntoSightOnAPlayersWal
     }
     look();
 
-    std::vector<std::pair<const char*, const char*>> excepted;
-    for (const auto* list : {&kUnreachable, &kFaults, &kNotWalkedYet})
-        excepted.insert(excepted.end(), list->begin(), list->end());
-    const QStringList missing = unseen(excepted);
+    const QStringList missing = unseen(kUnreachable);
     EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
 }
 
@@ -752,7 +744,8 @@ TEST_F(MainWindow, ATapOnTheLogTogglesItOnceAndADoubleTapToo) {
 }
 
 // The login screen from its start: both help screens, both registrations and the login
-// form, and, with the server gone, the retry of its first request.
+// form; for an older game, the update; and, with the server gone, the retry of its first
+// request.
 TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     open("login");
     const auto contacting = [this] { return shows("ContactingServer"); };
@@ -778,6 +771,15 @@ TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     for (const Route& route : routes)
         walk(route);
 
+    // An older game: the server asks for a newer one, and the screen offers the update.
+    ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
+    qobject_cast<account::LoginHandler*>(&root())->VersionNumber = QStringLiteral("Release 1.60");
+    for (int i = 0; i < 400 && !shows("ContactingServer/Mismatchbutton"); ++i) {
+        QTest::qWait(5);
+        frames(1);
+    }
+    look();
+
     // The server gone: a new login screen cannot fetch the world and offers to ask again.
     const_cast<account::LocalServer&>(host.accounts().localServer()).stop();
     ASSERT_TRUE(host.scenes().switchTo(QStringLiteral("login")));
@@ -787,10 +789,7 @@ TEST_F(Walk, EveryButtonAndFieldOfTheLoginScreenComesIntoSightOnAPlayersWalk) {
     }
     look();
 
-    const QStringList missing = unseen({
-        {"ContactingServer/Mismatchbutton",
-         "not walked yet: shows only when the server asks for another version of the game"},
-    });
+    const QStringList missing = unseen({});
     EXPECT_TRUE(missing.isEmpty()) << "the walk never sees:\n" << missing.join(u'\n').toStdString();
 }
 
@@ -871,4 +870,19 @@ TEST_F(DeveloperWalk, EveryControlOfTheDeveloperMenuReachesItsHandlerThroughTheW
     tap("Reset");
     frames(12);
     EXPECT_NE(&root(), before);
+}
+
+// A player who has done everything, and ascended often enough to skip the ending, ascends
+// into it: the skip in the grind box lies over the raised log, and it opens the confirmation.
+TEST_F(MainWalk, TheEndingsSkipStaysWithinThePlayersReachOverTheRaisedLog) {
+    open("ending");
+    game().DeificCount = economy::EndingButton::kSkipFrom;
+    press("Canvas/Navigation/MenuButton");
+    press("Canvas/Navigation/VboxLeft/CrucibleButton");
+    press("Canvas/Crucible/AscendButton");
+    press("Canvas/Crucible/AscendConfirm/YesAscend");
+    frames(4 * engine::FrameLoop::kRate);
+    ASSERT_EQ(root().find<economy::EndingButton>("Canvas/EndingButton")->EndingRunning, 1);
+    ASSERT_TRUE(press("Canvas/GrindBox/SkipEndingButton"));
+    EXPECT_TRUE(shows("Canvas/Crucible/AscendConfirm"));
 }
