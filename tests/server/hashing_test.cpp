@@ -71,9 +71,11 @@ json wrongSignIn(const std::string& name, int guess) {
 
 TEST(ServerHashing, SignInsWaitingForTheirHashHoldUpNoOtherRequest) {
     // One worker: before, it hashed each wrong guess in turn and the world request waited
-    // behind them all.
+    // behind them all. One hashing thread keeps the guesses' hashes in a row, so that on a
+    // loaded machine most of them are still waiting when the world request is answered.
     ServerConfig config;
     config.workerThreads = 1;
+    config.hashingThreads = 1;
     RunningServer server(config);
     auto client = server.client();
     registerAccount(client, "Target");

@@ -38,8 +38,8 @@ namespace {
 const QPointF kOpen{0, 180};
 const QPointF kClosed{782, 180};
 
-// Buttons with a handler, and text fields, that no player presses in this build on a desktop,
-// each with its reason.
+// Buttons with a handler, check boxes and text fields of the main scene that the walk of an
+// ordinary player on a desktop does not meet, each with its reason.
 const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     // The vibration switches show only on a phone: the settings' opener shows their section
     // there and nowhere else.
@@ -57,13 +57,14 @@ const std::vector<std::pair<const char*, const char*>> kUnreachable = {
     {"Canvas/ingamepoll/RaidBosses", "the feature poll's second choice"},
     {"Canvas/ingamepoll/Professions", "the feature poll's third choice"},
     {"Canvas/ingamepoll/InfoPanel/VoteButton", "the feature poll's vote"},
-    {"Canvas/EndingButton", "the ending: the crucible's last demand presses it, no player"},
+    {"Canvas/EndingButton", "the ending: the crucible presses it, no view shows it"},
     {"Canvas/LogButton", "the loot log's holder: its toggle and the log's double tap press it"},
-    {"Canvas/GrindBox/SkipEndingButton",
-     "the ending's skip: only a player who has done everything ascends into it (walked on its "
-     "own, by the ending's walk)"},
     {"Canvas/Navigation/DebugButton",
-     "the developer entry: only a developer build's developer sees it (walked on its own)"},
+     "the developer entry: only a developer build's developer sees it (the developer's walk)"},
+    // Reached by a walk of its own.
+    {"Canvas/GrindBox/SkipEndingButton",
+     "the ending's skip: only a player who has done everything ascends into it (the ending's "
+     "walk)"},
 };
 
 // Whether anything listens to a signal of `o` (QObject keeps the test to itself).
@@ -298,7 +299,7 @@ protected:
             check(field);
         for (const QString& at : excepted - consulted)
             ADD_FAILURE() << "the exception " << at.toStdString()
-                          << " names no button with a handler and no text field";
+                          << " names no button with a handler, check box or text field";
         return missing;
     }
 
