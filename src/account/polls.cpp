@@ -41,8 +41,10 @@ Polls::Polls(core::GameManager& root, SaveManager& saves, ServerConnection& serv
     UpdateWindow = new engine::Control(QStringLiteral("UpdateWindow"), root.canvas());
     UpdateWindow->hide();
     auto* text = new engine::RichLabel(QStringLiteral("Label"), UpdateWindow);
+    // The save it starts is still on its way when the window opens: the banner tells how it
+    // went.
     text->setText(QStringLiteral("[center][font_size=40][color=yellow]A new version is "
-                                 "out![/color]\n[font_size=30]Your game was saved. Get the "
+                                 "out![/color]\n[font_size=30]Your game is being saved. Get the "
                                  "update from the store page to keep your progress safe."));
     UpdateButton = new engine::Button(QStringLiteral("UpdateButton"), UpdateWindow);
     UpdateButton->setText(QStringLiteral("Update"));

@@ -2,6 +2,7 @@
 // record each test sets.
 #include "account/polls.h"
 #include "core/auto_grinder.h"
+#include "engine/rich_label.h"
 #include "engine/timer.h"
 #include "panels_scene.h"
 
@@ -63,6 +64,8 @@ TEST(VersionPoll, ANewReleaseStopsTheGrinderSavesAndHoldsTheTownWhileTheWindowIs
     EXPECT_EQ(s.root().grindButton().text(), "Grind");
     EXPECT_FALSE(s.root().grindButton().disabled());
     EXPECT_EQ(s.root().CurrentlySaving, 1) << "the save button's upload has started";
+    EXPECT_FALSE(p.UpdateWindow->find<engine::RichLabel>("Label")->text().contains("was saved"))
+        << "the banner, not the window, says whether the upload was taken";
     EXPECT_TRUE(s.root().townTimer().paused());
     EXPECT_TRUE(p.UpdateWindow->visible());
     EXPECT_TRUE(p.UpdateButton2->disabled());

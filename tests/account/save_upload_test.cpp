@@ -226,8 +226,11 @@ TEST_F(SaveUploadTest, ASaveAskedForDuringARunGoesOutAtTheAnswerThatRefusesItsDe
 }
 
 // Leaving (the log-out, closing the game) has a few seconds: its record follows the one in
-// flight as soon as that is answered, without its details or its "Saved Game" second.
-TEST_F(SaveUploadTest, ALeavesRecordGoesOutAtTheAnswerOfTheRecordBeforeIt) {
+// flight as soon as that is answered, without its details or its "Saved Game" second. The
+// details of the run it cut short, answered either way, leave the leave's own run as it is.
+class LeaveBehindARecord : public SaveUploadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeaveBehindARecord, ALeavesRecordGoesOutAtTheAnswerOfTheRecordBeforeIt) {
     root().Gold = 700;
     std::vector<bool> left;
     upload().saveBeforeLeaving([&](bool saved) { left.push_back(saved); });
@@ -238,11 +241,19 @@ TEST_F(SaveUploadTest, ALeavesRecordGoesOutAtTheAnswerOfTheRecordBeforeIt) {
     const int leaving = action(1) == "updatePlayerRecords" ? 1 : 2;
     EXPECT_EQ(action(3 - leaving), "updatePlayerDetails");
     EXPECT_EQ(request(leaving)["primaryRecord"].toObject()["Gold"], 700);
-    answer(3 - leaving, kRefused);
+    answer(3 - leaving, GetParam() ? kOk : kRefused);
+    frames(60 + 10);
     EXPECT_TRUE(left.empty()) << "the leave waits for its own record";
+    EXPECT_EQ(root().CurrentlySaving, 1);
+    EXPECT_TRUE(saveButton().disabled());
+    EXPECT_EQ(banner(), "[center]Saving To Server...");
     answer(leaving, kOk);
     EXPECT_EQ(left, std::vector<bool>{true});
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveUpload, LeaveBehindARecord, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "DetailsTaken" : "DetailsRefused");
+});
 
 TEST_F(SaveUploadTest, SavesOfTheSameStateMakeOneUpload) {
     finishFirstSave();

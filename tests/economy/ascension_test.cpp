@@ -410,6 +410,18 @@ bool anyPanelOpen(TestScene& scene) {
     return false;
 }
 
+// A player at the last demand with the best gear, and for the ending with everything done.
+core::GameManager& readyForTheLastDemand(TestScene& scene, bool toEnding) {
+    scene.rng().fallBackTo(7);
+    core::GameManager& g = scene.root();
+    g.monolith().pickTimer()->stop();
+    for (auto& slot : g.Slots)
+        slot.second = 16777216;
+    if (toEnding) completeEverything(g);
+    g.crucible().WhichDemand = 13;
+    return g;
+}
+
 } // namespace
 
 TEST_F(AscensionTest, YesClosesTheConfirmationAndResetsOnceAScene) {
@@ -434,13 +446,7 @@ TEST_F(AscensionTest, DuringTheFreezeNoKeyOrShortcutOpensAnything) {
     for (bool toEnding : {false, true}) {
         SCOPED_TRACE(toEnding ? "the ending" : "the reset");
         TestScene fresh;
-        fresh.rng().fallBackTo(7);
-        core::GameManager& g = fresh.root();
-        g.monolith().pickTimer()->stop();
-        for (auto& slot : g.Slots)
-            slot.second = 16777216;
-        if (toEnding) completeEverything(g);
-        g.crucible().WhichDemand = 13;
+        core::GameManager& g = readyForTheLastDemand(fresh, toEnding);
         fresh.advance(int(shell::KeyHandler::kStartUpSeconds * kFps) + 1);
         g.crucible().AscendButton->click();
         g.crucible().YesAscend->click();
@@ -479,13 +485,7 @@ TEST_F(AscensionTest, AGatheringTapJustBeforeYesOpensNothingDuringTheFreeze) {
     for (bool toEnding : {false, true}) {
         SCOPED_TRACE(toEnding ? "the ending" : "the reset");
         TestScene fresh;
-        fresh.rng().fallBackTo(7);
-        core::GameManager& g = fresh.root();
-        g.monolith().pickTimer()->stop();
-        for (auto& slot : g.Slots)
-            slot.second = 16777216;
-        if (toEnding) completeEverything(g);
-        g.crucible().WhichDemand = 13;
+        core::GameManager& g = readyForTheLastDemand(fresh, toEnding);
         fresh.advance();
         auto& s = fresh.find<shell::ShortcutButtons>("Canvas/ShortcutButtons");
         s.GatheringButton->click();

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/button.h"
 #include "engine/rich_label.h"
+#include "shell/screen_furniture.h"
 #include "signed_in_window.h"
 
 namespace {
@@ -40,6 +41,12 @@ protected:
             clickOn(&panel("HelpWindow"));
             frames(12);
         }
+        // The start's cover fades by frames; read what a player reads once it has gone,
+        // however many frames the sign-in's replies took.
+        auto& intro = *game().find<shell::Intro>("Canvas/Intro");
+        for (int i = 0; i < 300 && intro.Fading == 0; ++i)
+            frames(1);
+        ASSERT_EQ(intro.Fading, 1) << "the start's cover fades out";
         EXPECT_TRUE(atNewest()) << "after the sign-in";
         EXPECT_GT(inked(newestRow()), 40) << "after the sign-in: " << newestLine().toStdString();
         int checked = 0;
