@@ -165,14 +165,11 @@ bool KeyHandler::keyDown(int key) {
         {Qt::Key_U, {nav_.CrucibleButton, true}}, {Qt::Key_W, {nav_.SeasonalButton, false}},
         {Qt::Key_Q, {nav_.QuestsButton, false}},  {Qt::Key_Escape, {nav_.GrindButton, false}},
     };
-    // A help window open over a panel is dismissed first, as a tap on it would: the player
-    // is back on the panel they asked about, and a second Escape sends the panels out.
+    // Escape sends every panel out, and a help window open over one goes with it, dismissed
+    // as a tap on it would be; left up, it would stand over the bare grind screen.
     if (key == Qt::Key_Escape) {
         auto* help = root_.canvas()->find<HelpWindow>(QStringLiteral("HelpWindow"));
-        if (help && help->visible()) {
-            help->press();
-            return true;
-        }
+        if (help && help->visible()) help->press();
     }
     if (key == Qt::Key_Space) {
         // The menu button flips the menu as it stands.

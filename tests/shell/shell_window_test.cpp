@@ -129,9 +129,9 @@ TEST_F(Window, ABlankPartOfAPanelKeepsItsPressFromTheGrindButtonBeneath) {
     }
 }
 
-// Escape takes the topmost thing first: a help window open over a panel goes, and the panel
-// it was asked from stays until the next Escape.
-TEST_F(Window, EscapeDismissesTheHelpWindowBeforeThePanelBeneathIt) {
+// Escape sends the panels out, and a help window open over one goes with them instead of
+// standing over the bare grind screen.
+TEST_F(Window, EscapeTakesAnOpenHelpWindowWithThePanelBeneathIt) {
     QTest::keyClick(window, Qt::Key_M);
     frames(30);
     ASSERT_EQ(panel("Map").position(), kOpen);
@@ -145,10 +145,6 @@ TEST_F(Window, EscapeDismissesTheHelpWindowBeforeThePanelBeneathIt) {
     EXPECT_FALSE(help.visible());
     EXPECT_EQ(itemWith("label", help.find(QStringLiteral("Title"))), nullptr)
         << "the help window is still drawn";
-    EXPECT_EQ(panel("Map").position(), kOpen);
-
-    QTest::keyClick(window, Qt::Key_Escape);
-    frames(30);
     EXPECT_NE(panel("Map").position(), kOpen);
 }
 
