@@ -18,9 +18,8 @@ constexpr std::int64_t kFrameBytes = 4096 + 24;
 } // namespace
 
 WriteQueue::WriteQueue(const std::string& path, std::int64_t maxLogBytes)
-    : restartAt_(maxLogBytes / 2), batchBytes_(maxLogBytes / 4), db_(path),
-      thread_([this] { loop(); }), checkpointDb_(path),
-      checkpointer_([this] { checkpointLoop(); }) {}
+    : restartAt_(maxLogBytes / 2), batchBytes_(maxLogBytes / 4), db_(path), checkpointDb_(path),
+      thread_([this] { loop(); }), checkpointer_([this] { checkpointLoop(); }) {}
 
 WriteQueue::~WriteQueue() {
     {
@@ -49,8 +48,9 @@ void WriteQueue::checkpointLoop() {
         checkpointWanted_ = false;
         lock.unlock();
         {
-            // PASSIVE never blocks the writer or a reader; what it cannot copy now it
-            // copies next time (a busy or full disk leaves the data in the log).
+            // PASSIVE never blocks a reader, and the writer only when it wants to start
+            // the log over meanwhile; what it cannot copy now it copies next time (a busy or
+            // full disk leaves the data in the log).
             std::lock_guard checkpointing(checkpointing_);
             checkpointDb_.checkpoint(Database::Checkpoint::Passive);
         }

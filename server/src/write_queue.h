@@ -62,16 +62,17 @@ private:
     std::condition_variable finished_;
     std::deque<Pending*> queue_;
     bool stopping_ = false;
-    std::thread thread_;
     // Copies the log into the database file beside the writer, so that no commit waits
     // for a checkpoint's writes and fsync.
     Database checkpointDb_;
     std::condition_variable checkpointWake_;
     bool checkpointWanted_ = false; // by the writer, before the next round is due
-    std::thread checkpointer_;
     // SQLite runs one checkpoint at a time and would refuse the writer's restart outright
     // while a passive one copies.
     std::mutex checkpointing_;
+    // Last, so that everything the two threads touch is built before they start.
+    std::thread thread_;
+    std::thread checkpointer_;
 };
 
 } // namespace brimvale::server
